@@ -1,0 +1,113 @@
+#include "engine/engine.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace engine {
+
+namespace {
+struct EngineState {
+  std::unique_ptr<Backend> backend;
+  EngineOptions options;
+  bool running = false;
+  bool quit = false;
+  std::vector<std::function<void()>> queuedInput;
+  std::function<void(bool)> pauseHandler;
+  std::function<void()> quitHandler;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+EngineState& S() {
+  static EngineState s;
+  return s;
+}
+}  // namespace
+
+bool Engine::Init(const EngineOptions& options) {
+  EngineState& s = S();
+  s.options = options;
+  s.quit = false;
+  s.start = std::chrono::steady_clock::now();
+  s.backend = options.headless ? CreateHeadlessBackend() : CreateSdlBackend();
+  if (!s.backend || !s.backend->Open(options)) {
+    Log::Error("Cannot open the {0} backend.", options.headless ? "headless" : "sdl");
+    s.backend.reset();
+    return false;
+  }
+  s.running = true;
+  return true;
+}
+
+void Engine::Shutdown() {
+  EngineState& s = S();
+  World::Reset();
+  if (s.backend) s.backend->Close();
+  s.backend.reset();
+  s.running = false;
+  s.queuedInput.clear();
+  s.pauseHandler = nullptr;
+  s.quitHandler = nullptr;
+}
+
+bool Engine::IsRunning() { return S().running; }
+bool Engine::IsHeadless() { return S().options.headless; }
+Backend* Engine::GetBackend() { return S().backend.get(); }
+Int2 Engine::ScreenSize() { return S().backend ? S().backend->ScreenSize() : Int2{S().options.width, S().options.height}; }
+
+void Engine::Frame(float dt) {
+  EngineState& s = S();
+  Time::BeginFrame(dt);
+  Input::BeginFrame(dt);
+  PlatformEvents events;
+  if (s.backend) s.backend->PumpEvents(events);
+  std::vector<std::function<void()>> feeds;
+  feeds.swap(s.queuedInput);
+  for (auto& f : feeds) f();
+  if (events.focusLost && s.pauseHandler) s.pauseHandler(true);
+  if (events.focusGained && s.pauseHandler) s.pauseHandler(false);
+  if (events.quitRequested) RequestQuit();
+
+  World::Update();
+  World::LateUpdate();
+  World::EndOfFrame();
+  if (s.backend) s.backend->Render();
+}
+
+void Engine::RunUntilQuit() {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  while (!QuitRequested()) {
+    const auto now = clock::now();
+    const float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    Frame(dt);
+    // Without vsync (software renderer, some drivers) cap the loop near 120 frames a second.
+    const auto spent = clock::now() - now;
+    if (spent < std::chrono::milliseconds(8)) std::this_thread::sleep_for(std::chrono::milliseconds(8) - spent);
+  }
+}
+
+void Engine::QueueInput(std::function<void()> feed) { S().queuedInput.push_back(std::move(feed)); }
+
+void Engine::RequestQuit() {
+  EngineState& s = S();
+  if (s.quit) return;
+  s.quit = true;
+  if (s.quitHandler) s.quitHandler();
+}
+bool Engine::QuitRequested() { return S().quit; }
+void Engine::SetApplicationPauseHandler(std::function<void(bool)> handler) { S().pauseHandler = std::move(handler); }
+void Engine::SetQuitHandler(std::function<void()> handler) { S().quitHandler = std::move(handler); }
+
+double Engine::Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - S().start).count();
+}
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/input.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+constexpr int kPointerButtons = 3;
+
+struct InputState {
+  std::unordered_set<KeyCode> held, down, up, suppressed;
+  std::array<bool, kPointerButtons> pointerHeld{}, pointerDown{}, pointerUp{}, pointerSuppressed{};
+  Vec2 pointer{};
+  std::vector<Touch> touches;
+  std::array<bool, PadButtons::Count> padHeld{}, padDown{}, padSuppressed{};
+  std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes{};
+  bool axesSuppressed = false;
+  int pads = 0;
+  bool cursorVisible = true;
+};
+InputState& S() {
+  static InputState s;
+  return s;
+}
+float PadAxisValue(PadAxis a) {
+  const InputState& s = S();
+  return s.axesSuppressed ? 0.0f : s.padAxes[static_cast<size_t>(a)];
+}
+float Dpad(int negative, int positive) {
+  return (Input::GetPadButton(positive) ? 1.0f : 0.0f) - (Input::GetPadButton(negative) ? 1.0f : 0.0f);
+}
+float Keys2(KeyCode negative, KeyCode positive) {
+  return (Input::GetKey(positive) ? 1.0f : 0.0f) - (Input::GetKey(negative) ? 1.0f : 0.0f);
+}
+float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
+}  // namespace
+
+bool Input::GetKey(KeyCode key) { return S().held.count(key) && !S().suppressed.count(key); }
+bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) != 0; }
+bool Input::GetKeyUp(KeyCode key) { return S().up.count(key) != 0; }
+bool Input::AnyKeyDown() { return !S().down.empty(); }
+
+Vec2 Input::PointerPosition() { return S().pointer; }
+bool Input::GetPointer(int b) {
+  return b >= 0 && b < kPointerButtons && S().pointerHeld[b] && !S().pointerSuppressed[b];
+}
+bool Input::GetPointerDown(int b) { return b >= 0 && b < kPointerButtons && S().pointerDown[b]; }
+bool Input::GetPointerUp(int b) { return b >= 0 && b < kPointerButtons && S().pointerUp[b]; }
+
+int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
+const Touch& Input::GetTouch(int index) { return S().touches.at(static_cast<size_t>(index)); }
+
+bool Input::GetPadButton(int b) {
+  return b >= 0 && b < PadButtons::Count && S().padHeld[b] && !S().padSuppressed[b];
+}
+bool Input::GetPadButtonDown(int b) { return b >= 0 && b < PadButtons::Count && S().padDown[b]; }
+int Input::ConnectedPads() { return S().pads; }
+
+float Input::GetAxisRaw(const std::string& name) {
+  using namespace PadButtons;
+  if (name == "MoveHorizontal" || name == "MoveHorizontalPad")
+    return Clamp1(PadAxisValue(PadAxis::LeftX) + Dpad(DpadLeft, DpadRight));
+  if (name == "MoveVertical" || name == "MoveVerticalPad")
+    return Clamp1(PadAxisValue(PadAxis::LeftY) + Dpad(DpadDown, DpadUp));
+  if (name == "LookHorizontal") return PadAxisValue(PadAxis::RightX);
+  if (name == "LookVertical") return PadAxisValue(PadAxis::RightY);
+  if (name == "LT") return PadAxisValue(PadAxis::TriggerLeft);
+  if (name == "RT") return PadAxisValue(PadAxis::TriggerRight);
+  if (name == "MoveHorizontalKeyboard") return Keys2(Keys::Left, Keys::Right);
+  if (name == "MoveVerticalKeyboard") return Keys2(Keys::Down, Keys::Up);
+  if (name == "Horizontal") return Clamp1(GetAxisRaw("MoveHorizontalKeyboard") + GetAxisRaw("MoveHorizontalPad"));
+  if (name == "Vertical") return Clamp1(GetAxisRaw("MoveVerticalKeyboard") + GetAxisRaw("MoveVerticalPad"));
+  if (name == "Submit") return (GetKey(Keys::Return) || GetPadButton(A)) ? 1.0f : 0.0f;
+  if (name == "Cancel") return (GetKey(Keys::Escape) || GetPadButton(B)) ? 1.0f : 0.0f;
+  return 0;
+}
+
+// Sticks are already analog; the "smoothed" reading equals the raw one, which keeps replays exact.
+float Input::GetAxis(const std::string& name) { return GetAxisRaw(name); }
+
+void Input::ResetInputAxes() {
+  InputState& s = S();
+  for (KeyCode k : s.held) s.suppressed.insert(k);
+  for (int b = 0; b < kPointerButtons; ++b) s.pointerSuppressed[b] = s.pointerHeld[b];
+  for (int b = 0; b < PadButtons::Count; ++b) s.padSuppressed[b] = s.padHeld[b];
+  s.down.clear();
+  s.pointerDown.fill(false);
+  s.padDown.fill(false);
+  s.axesSuppressed = true;
+}
+
+void Input::SetCursorVisible(bool visible) { S().cursorVisible = visible; }
+bool Input::CursorVisible() { return S().cursorVisible; }
+
+void Input::BeginFrame(float) {
+  InputState& s = S();
+  s.down.clear();
+  s.up.clear();
+  s.pointerDown.fill(false);
+  s.pointerUp.fill(false);
+  s.padDown.fill(false);
+  std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
+  for (Touch& t : s.touches) t.began = false;
+}
+
+void Input::FeedKey(KeyCode key, bool down) {
+  InputState& s = S();
+  if (down) {
+    if (s.held.insert(key).second) s.down.insert(key);  // OS repeats of a held key are ignored
+  } else {
+    if (s.held.erase(key)) s.up.insert(key);
+    s.suppressed.erase(key);
+  }
+}
+
+void Input::FeedPointerButton(int b, bool down) {
+  if (b < 0 || b >= kPointerButtons) return;
+  InputState& s = S();
+  if (down) {
+    if (!s.pointerHeld[b]) s.pointerDown[b] = true;
+    s.pointerHeld[b] = true;
+  } else {
+    if (s.pointerHeld[b]) s.pointerUp[b] = true;
+    s.pointerHeld[b] = false;
+    s.pointerSuppressed[b] = false;
+  }
+}
+
+void Input::FeedPointerPosition(Vec2 p) { S().pointer = p; }
+
+void Input::FeedTouch(int64_t fingerId, Vec2 p, bool down, bool up) {
+  InputState& s = S();
+  auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+  if (it == s.touches.end()) {
+    if (!down) return;
+    s.touches.push_back({fingerId, p, true, false});
+    it = s.touches.end() - 1;
+  }
+  it->position = p;
+  if (up) it->ended = true;
+  // The first finger on the screen also drives pointer 0, so touch plays like a mouse.
+  if (it == s.touches.begin()) {
+    FeedPointerPosition(p);
+    if (down) FeedPointerButton(0, true);
+    if (up) FeedPointerButton(0, false);
+  }
+}
+
+void Input::FeedPadButton(int b, bool down) {
+  if (b < 0 || b >= PadButtons::Count) return;
+  InputState& s = S();
+  if (down) {
+    if (!s.padHeld[b]) s.padDown[b] = true;
+    s.padHeld[b] = true;
+  } else {
+    s.padHeld[b] = false;
+    s.padSuppressed[b] = false;
+  }
+}
+
+void Input::FeedPadAxis(PadAxis axis, float value) {
+  InputState& s = S();
+  s.padAxes[static_cast<size_t>(axis)] = value;
+  s.axesSuppressed = false;
+}
+
+void Input::FeedPadConnected(int count) { S().pads = count; }
+
+void Input::Reset() { S() = InputState{}; }
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+struct PathState {
+  std::string content = NONOQUEST_CONTENT_DIR;
+  std::string data;
+};
+PathState& S() {
+  static PathState s;
+  return s;
+}
+std::string DefaultDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/nonoquest";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/nonoquest";
+}
+}  // namespace
+
+const std::string& Paths::ContentRoot() { return S().content; }
+void Paths::SetContentRoot(std::string root) { S().content = std::move(root); }
+std::string Paths::StreamingAssets() { return S().content + "/StreamingAssets"; }
+
+const std::string& Paths::DataFolder() {
+  if (S().data.empty()) S().data = DefaultDataFolder();
+  return S().data;
+}
+void Paths::SetDataFolder(std::string folder) { S().data = std::move(folder); }
+
+bool Paths::ResolveInside(const std::string& root, const std::string& relative, std::string& out) {
+  bool bad = relative.empty() || relative.front() == '/' || relative.find('\\') != std::string::npos ||
+             relative.find('\0') != std::string::npos;
+  if (!bad) {
+    for (const auto& part : std::filesystem::path(relative))
+      if (part == "..") bad = true;
+  }
+  if (bad) {
+    Log::Error("Refused a path outside the content root: \"{0}\"", relative);
+    return false;
+  }
+  out = root + "/" + relative;
+  return true;
+}
+
+void Paths::Reset() { S() = PathState{}; }
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  const std::string temp = path + ".tmp";
+  {
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+      Log::Error("Cannot write {0}.", temp);
+      return false;
+    }
+    const bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size() && std::fflush(f) == 0;
+    std::fclose(f);
+    if (!ok) {
+      Log::Error("Cannot write {0}.", temp);
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    Log::Error("Cannot replace {0}: {1}", path, ec.message());
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/pixel_art.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, std::shared_ptr<const Picture>>& PictureCache() {
+  static std::map<std::string, std::shared_ptr<const Picture>> cache;
+  return cache;
+}
+
+bool Resolve(const std::string& path, const char* extension, std::string& file) {
+  return Paths::ResolveInside(Paths::ContentRoot(), path + extension, file);
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+}  // namespace
+
+std::optional<Json> Resources::LoadJson(const std::string& path) {
+  std::string file;
+  if (!Resolve(path, ".json", file)) return std::nullopt;
+  std::string text;
+  if (!std::filesystem::exists(file)) return std::nullopt;
+  if (!ReadWholeFile(file, text)) {
+    Log::Error("Cannot read {0}.", file);
+    return std::nullopt;
+  }
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    Log::Error("{0}: malformed JSON: {1}", file, e.what());
+    return std::nullopt;
+  }
+}
+
+void Resources::LoadJsonAsync(const std::string& path, std::function<void(std::optional<Json>)> done) {
+  World::PostNextFrame([path, done = std::move(done)] { done(LoadJson(path)); });
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  std::string file, text;
+  if (!Resolve(path, ".txt", file)) return std::nullopt;
+  if (!ReadWholeFile(file, text)) return std::nullopt;
+  return text;
+}
+
+bool Resources::Exists(const std::string& path, const char* extension) {
+  std::string file;
+  std::error_code ec;
+  return Resolve(path, extension, file) && std::filesystem::is_regular_file(file, ec);
+}
+
+std::shared_ptr<const Picture> Resources::LoadPicture(const std::string& path) {
+  auto& cache = PictureCache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  for (const char* ext : {".png", ".pxl"}) {
+    if (!Exists(path, ext)) continue;
+    std::string file, error;
+    Resolve(path, ext, file);
+    auto picture = std::make_shared<Picture>();
+    if (!LoadPictureFile(file, *picture, error)) {
+      Log::Error("{0}", error);
+      return nullptr;
+    }
+    cache[path] = picture;
+    return picture;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<const Picture> Resources::LoadDesignPicture(const std::string& path) {
+  if (!Exists(path, ".pxl")) return LoadPicture(path);
+  auto& cache = PictureCache();
+  const std::string key = "design:" + path;
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  std::string file, bytes, error;
+  Resolve(path, ".pxl", file);
+  PixelArt art;
+  if (!ReadWholeFile(file, bytes) || !ParsePixelArt(bytes, file, art, error)) {
+    Log::Error("{0}", error.empty() ? file + ": cannot read the file" : error);
+    return nullptr;
+  }
+  auto picture = std::make_shared<Picture>(art.DesignPicture());
+  cache[key] = picture;
+  return picture;
+}
+
+void Resources::ReleaseUnused() {
+  std::erase_if(PictureCache(), [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
+void Resources::Reset() { PictureCache().clear(); }
+
+bool DecodePng(const std::string& bytes, Picture& out, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return error = SDL_GetError(), false;
+  if (!IMG_isPNG(rw)) {
+    SDL_RWclose(rw);
+    return error = "not a PNG file", false;
+  }
+  SDL_Surface* raw = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  if (!raw) return error = std::string("unreadable PNG: ") + IMG_GetError(), false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
+  SDL_FreeSurface(raw);
+  if (!rgba) return error = SDL_GetError(), false;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&out.rgba[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+bool LoadPictureFile(const std::string& file, Picture& out, std::string& error) {
+  std::string bytes;
+  if (!ReadWholeFile(file, bytes)) return error = file + ": cannot read the file", false;
+  if (EndsWith(file, ".pxl")) {
+    PixelArt art;
+    if (!ParsePixelArt(bytes, file, art, error)) return false;
+    out = std::move(art.colors);
+    return true;
+  }
+  if (!DecodePng(bytes, out, error)) return error = file + ": " + error, false;
+  return true;
+}
+
+bool SavePng(const Picture& picture, const std::string& file, std::string& error) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
+                                                      picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!s) return error = SDL_GetError(), false;
+  const int rc = IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) return error = file + ": " + IMG_GetError(), false;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/scene.h"
+
+#include <map>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+struct PendingLoad {
+  std::string name;
+  std::function<void(Scene*)> onLoaded;
+  bool waitedAFrame = false;
+};
+struct WorldState {
+  std::map<std::string, SceneBuilder> builders;
+  std::map<std::string, PrefabBuilder> prefabs;
+  std::vector<PendingLoad> pendingLoads;
+  std::vector<std::function<void()>> posted;
+  std::vector<std::function<void()>> postedNextFrame;
+  std::vector<Component*> scratch;
+};
+WorldState& S() {
+  static WorldState state;
+  return state;
+}
+
+void CollectFrom(Node* n, std::vector<Component*>& out) {
+  if (!n->ActiveInHierarchy()) return;
+  for (auto& c : n->Components())
+    if (c->IsActiveAndEnabled()) out.push_back(c.get());
+  for (int i = 0; i < n->ChildCount(); ++i) CollectFrom(n->Child(i), out);
+}
+}  // namespace
+
+// Scene ------------------------------------------------------------------------------------
+
+Scene::~Scene() { _roots.clear(); }
+
+Node* Scene::CreateRoot(std::string name) { return AdoptRoot(std::make_unique<Node>(std::move(name))); }
+
+Node* Scene::AdoptRoot(std::unique_ptr<Node> node) {
+  Node* raw = node.get();
+  raw->_parent = nullptr;
+  raw->_scene = this;
+  _roots.push_back(std::move(node));
+  raw->RefreshActiveInHierarchy(true);
+  return raw;
+}
+
+void Scene::GetRootNodes(std::vector<Node*>& out) const {
+  out.clear();
+  for (auto& r : _roots) out.push_back(r.get());
+}
+
+void Scene::RemoveDestroyedRoots() {
+  std::erase_if(_roots, [](const std::unique_ptr<Node>& n) { return n->IsDestroyed(); });
+  for (auto& r : _roots) r->RemoveDestroyedChildren();
+}
+
+// World ------------------------------------------------------------------------------------
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { S().builders[name] = std::move(builder); }
+bool World::HasScene(const std::string& name) { return S().builders.count(name) != 0; }
+void World::RegisterPrefab(const std::string& name, PrefabBuilder builder) { S().prefabs[name] = std::move(builder); }
+
+Node* World::Instantiate(const std::string& prefab, Node* parent) {
+  auto it = S().prefabs.find(prefab);
+  if (it == S().prefabs.end()) {
+    Log::Error("No prefab named {0}.", prefab);
+    return nullptr;
+  }
+  return it->second(parent);
+}
+
+void World::LoadSceneAsync(const std::string& name, std::function<void(Scene*)> onLoaded) {
+  S().pendingLoads.push_back({name, std::move(onLoaded)});
+}
+
+Scene* World::LoadSceneNow(const std::string& name) {
+  auto it = S().builders.find(name);
+  if (it == S().builders.end()) {
+    Log::Error("No scene builder named \"{0}\".", name);
+    return nullptr;
+  }
+  s_scenes.push_back(std::make_unique<Scene>(name));
+  Scene* scene = s_scenes.back().get();
+  if (!s_active) s_active = scene;
+  it->second(*scene);
+  return scene;
+}
+
+void World::UnloadScene(const std::string& name) {
+  for (auto it = s_scenes.begin(); it != s_scenes.end(); ++it)
+    if ((*it)->Name() == name) {
+      for (auto& r : (*it)->Roots()) r->Destroy();
+      if (s_active == it->get()) s_active = nullptr;
+      s_scenes.erase(it);
+      if (!s_active && !s_scenes.empty()) s_active = s_scenes.front().get();
+      return;
+    }
+}
+
+Scene* World::FindScene(const std::string& name) {
+  for (auto& s : s_scenes)
+    if (s->Name() == name) return s.get();
+  return nullptr;
+}
+
+void World::Post(std::function<void()> callback) { S().posted.push_back(std::move(callback)); }
+void World::PostNextFrame(std::function<void()> callback) { S().postedNextFrame.push_back(std::move(callback)); }
+
+void World::CollectComponents(std::vector<Component*>& out) {
+  out.clear();
+  for (auto& s : s_scenes)
+    for (size_t i = 0; i < s->_roots.size(); ++i) CollectFrom(s->_roots[i].get(), out);
+}
+
+void World::Update() {
+  auto& list = S().scratch;
+  CollectComponents(list);
+  std::stable_sort(list.begin(), list.end(),
+                   [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+  for (Component* c : list)
+    if (!c->_started && c->IsActiveAndEnabled()) {
+      c->_started = true;
+      c->Start();
+    }
+  for (Component* c : list)
+    if (c->IsActiveAndEnabled()) c->Update();
+}
+
+void World::LateUpdate() {
+  auto& list = S().scratch;
+  CollectComponents(list);
+  std::stable_sort(list.begin(), list.end(),
+                   [](Component* a, Component* b) { return a->LateExecutionOrder() < b->LateExecutionOrder(); });
+  for (Component* c : list)
+    if (c->IsActiveAndEnabled() && c->_started) c->LateUpdate();
+}
+
+void World::EndOfFrame() {
+  WorldState& st = S();
+  for (auto& s : s_scenes) s->RemoveDestroyedRoots();
+  // Work posted while this batch runs waits for the next frame.
+  std::vector<std::function<void()>> posted;
+  posted.swap(st.posted);
+  // Asynchronous work requested in this frame completes at the end of the next one.
+  for (auto& cb : st.postedNextFrame) st.posted.push_back(std::move(cb));
+  st.postedNextFrame.clear();
+  std::vector<PendingLoad> loads;
+  std::vector<PendingLoad> waiting;
+  for (auto& load : st.pendingLoads) (load.waitedAFrame ? loads : waiting).push_back(std::move(load));
+  st.pendingLoads.clear();
+  for (auto& load : waiting) {
+    load.waitedAFrame = true;
+    st.pendingLoads.push_back(std::move(load));
+  }
+  for (auto& cb : posted) cb();
+  for (auto& load : loads) {
+    Scene* scene = LoadSceneNow(load.name);
+    if (load.onLoaded) load.onLoaded(scene);
+  }
+}
+
+void World::Reset(bool forgetBuilders) {
+  WorldState& st = S();
+  st.pendingLoads.clear();
+  st.posted.clear();
+  st.postedNextFrame.clear();
+  st.scratch.clear();
+  s_active = nullptr;
+  while (!s_scenes.empty()) s_scenes.pop_back();
+  if (forgetBuilders) {
+    st.builders.clear();
+    st.prefabs.clear();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "puzzle/puzzle_limits.h"
+
+namespace puzzle {
+bool IsSupportedGridSize(int width, int height) {
+  return width >= 1 && height >= 1 && width <= kMaxLineLength && height <= kMaxLineLength;
+}
+}  // namespace puzzle
