@@ -1,0 +1,72 @@
+#pragma once
+// The root object: lives in the global scene for the whole run, owns the state machine, the
+// input manager, the tweens and the task runner, creates the five states, starts the first one
+// and drives every frame in a fixed order.
+#include <memory>
+
+#include "core/binder.h"
+#include "core/game_fsm.h"
+#include "core/level_description_registry.h"
+#include "core/singleton_behaviour.h"
+#include "core/vibration_manager.h"
+#include "input/input_action.h"
+#include "input/input_manager.h"
+#include "toolkit/property.h"
+#include "toolkit/task_runner.h"
+#include "toolkit/tween_system.h"
+
+namespace Zuvo {
+class FadeView;
+}
+class GameStateLevel;
+
+class Game : public Zuvo::SingletonBehaviour<Game> {
+ public:
+  enum class StateID { TITLE = 0, INTRO = 1, MAP = 2, LEVEL = 3, ENDING = 4 };
+
+  // A frame of 0.1 s or more (a hitch, a resume) counts as one normal frame of 1/60 s.
+  static float ClampFrameTime(float dt) { return dt >= 0.1f ? 1.0f / 60.0f : dt; }
+
+  Game();
+  ~Game() override;
+
+  void Init();
+  void Run();
+  bool IsRunning() const { return _isRunning; }
+  // The platform paused (true) or resumed (false) the application.
+  void OnApplicationPause(bool pause);
+
+  void DeclareInjections(core::Injector& in) { in.Field(fadeTransition); }
+
+  // Development builds: a level named on the command line acts as the config's "level" key.
+  static void SetDevelopmentLevelOverride(std::string levelName) { s_levelOverride = std::move(levelName); }
+  static const std::string& DevelopmentLevelOverride() { return s_levelOverride; }
+
+  static core::Binder models;
+
+  GameFSM<StateID> states;
+  std::unique_ptr<Zuvo::InputManager<InputAction>> inputManager;
+  Zuvo::IInputManager<InputAction>* inputs = nullptr;
+  std::unique_ptr<IVibrationManager> vibrations;
+  Zuvo::FadeView* fadeTransition = nullptr;
+  GameStateLevel* levelState = nullptr;
+  Zuvo::TaskRunner taskRunner;
+  SimpleTween::TweenSystem tweener;
+  std::unique_ptr<core::LevelDescriptionRegistry> levelDescriptions;
+  Property::PropertyBool isTouchControlFill{true};
+  Property::PropertyBool isTargettingItem{false};
+  Property::PropertyBool isMapGoldVisible{false};
+
+ protected:
+  // First among the frame's components (after the UI's event system), last in the late pass.
+  int ExecutionOrder() const override { return -1000; }
+  int LateExecutionOrder() const override { return 1000; }
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  static inline std::string s_levelOverride;
+  bool _isRunning = false;
+  std::vector<std::unique_ptr<GameState>> _ownedStates;
+};
