@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,15 +10,21 @@ namespace engine {
 
 namespace {
 constexpr int kPointerButtons = 3;
+// A stick or trigger kept pressed through ResetInputAxes reads 0 until it comes back under this.
+constexpr float kAxisRest = 0.1f;
+constexpr size_t kAxes = static_cast<size_t>(PadAxis::Count);
 
 struct InputState {
   std::unordered_set<KeyCode> held, down, up, suppressed;
   std::array<bool, kPointerButtons> pointerHeld{}, pointerDown{}, pointerUp{}, pointerSuppressed{};
   Vec2 pointer{};
   std::vector<Touch> touches;
+  // The finger that drives pointer 0: the first to touch while no other finger does.
+  bool pointerFingerActive = false;
+  int64_t pointerFinger = 0;
   std::array<bool, PadButtons::Count> padHeld{}, padDown{}, padSuppressed{};
-  std::array<float, static_cast<size_t>(PadAxis::Count)> padAxes{};
-  bool axesSuppressed = false;
+  std::array<float, kAxes> padAxes{};
+  std::array<bool, kAxes> axesSuppressed{};
   int pads = 0;
   bool cursorVisible = true;
 };
@@ -27,7 +34,8 @@ InputState& S() {
 }
 float PadAxisValue(PadAxis a) {
   const InputState& s = S();
-  return s.axesSuppressed ? 0.0f : s.padAxes[static_cast<size_t>(a)];
+  const size_t i = static_cast<size_t>(a);
+  return s.axesSuppressed[i] ? 0.0f : s.padAxes[i];
 }
 float Dpad(int negative, int positive) {
   return (Input::GetPadButton(positive) ? 1.0f : 0.0f) - (Input::GetPadButton(negative) ? 1.0f : 0.0f);
@@ -38,14 +46,15 @@ float Keys2(KeyCode negative, KeyCode positive) {
 float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return S().held.count(key) && !S().suppressed.count(key); }
+// A key that went down this frame counts as held in it, even if it was released again.
+bool Input::GetKey(KeyCode key) { return (S().held.count(key) || S().down.count(key)) && !S().suppressed.count(key); }
 bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) != 0; }
 bool Input::GetKeyUp(KeyCode key) { return S().up.count(key) != 0; }
 bool Input::AnyKeyDown() { return !S().down.empty(); }
 
 Vec2 Input::PointerPosition() { return S().pointer; }
 bool Input::GetPointer(int b) {
-  return b >= 0 && b < kPointerButtons && S().pointerHeld[b] && !S().pointerSuppressed[b];
+  return b >= 0 && b < kPointerButtons && (S().pointerHeld[b] || S().pointerDown[b]) && !S().pointerSuppressed[b];
 }
 bool Input::GetPointerDown(int b) { return b >= 0 && b < kPointerButtons && S().pointerDown[b]; }
 bool Input::GetPointerUp(int b) { return b >= 0 && b < kPointerButtons && S().pointerUp[b]; }
@@ -54,7 +63,7 @@ int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 const Touch& Input::GetTouch(int index) { return S().touches.at(static_cast<size_t>(index)); }
 
 bool Input::GetPadButton(int b) {
-  return b >= 0 && b < PadButtons::Count && S().padHeld[b] && !S().padSuppressed[b];
+  return b >= 0 && b < PadButtons::Count && (S().padHeld[b] || S().padDown[b]) && !S().padSuppressed[b];
 }
 bool Input::GetPadButtonDown(int b) { return b >= 0 && b < PadButtons::Count && S().padDown[b]; }
 int Input::ConnectedPads() { return S().pads; }
@@ -89,7 +98,7 @@ void Input::ResetInputAxes() {
   s.down.clear();
   s.pointerDown.fill(false);
   s.padDown.fill(false);
-  s.axesSuppressed = true;
+  for (size_t i = 0; i < kAxes; ++i) s.axesSuppressed[i] = std::abs(s.padAxes[i]) >= kAxisRest;
 }
 
 void Input::SetCursorVisible(bool visible) { S().cursorVisible = visible; }
@@ -141,11 +150,19 @@ void Input::FeedTouch(int64_t fingerId, Vec2 p, bool down, bool up) {
   }
   it->position = p;
   if (up) it->ended = true;
-  // The first finger on the screen also drives pointer 0, so touch plays like a mouse.
-  if (it == s.touches.begin()) {
+  // The first finger on the screen also drives pointer 0, so touch plays like a mouse; other
+  // fingers leave the pointer alone until it is lifted.
+  if (down && !s.pointerFingerActive) {
+    s.pointerFingerActive = true;
+    s.pointerFinger = fingerId;
+  }
+  if (s.pointerFingerActive && s.pointerFinger == fingerId) {
     FeedPointerPosition(p);
     if (down) FeedPointerButton(0, true);
-    if (up) FeedPointerButton(0, false);
+    if (up) {
+      FeedPointerButton(0, false);
+      s.pointerFingerActive = false;
+    }
   }
 }
 
@@ -163,11 +180,23 @@ void Input::FeedPadButton(int b, bool down) {
 
 void Input::FeedPadAxis(PadAxis axis, float value) {
   InputState& s = S();
-  s.padAxes[static_cast<size_t>(axis)] = value;
-  s.axesSuppressed = false;
+  const size_t i = static_cast<size_t>(axis);
+  if (i >= kAxes) return;
+  s.padAxes[i] = value;
+  if (std::abs(value) < kAxisRest) s.axesSuppressed[i] = false;
 }
 
-void Input::FeedPadConnected(int count) { S().pads = count; }
+void Input::FeedPadConnected(int count) {
+  InputState& s = S();
+  s.pads = count;
+  // The last pad unplugged: nothing of it stays held.
+  if (count <= 0) {
+    s.padHeld.fill(false);
+    s.padSuppressed.fill(false);
+    s.padAxes.fill(0);
+    s.axesSuppressed.fill(false);
+  }
+}
 
 void Input::Reset() { S() = InputState{}; }
 

@@ -31,12 +31,14 @@ struct Touch {
 class Input {
  public:
   // Keys ------------------------------------------------------------------------------------
+  // Held, or went down this frame (a press and release inside one frame reads as held once).
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
   static bool AnyKeyDown();
 
-  // Pointer: the mouse, or the first finger on a touch screen (pointer 0). Window pixels, y down.
+  // Pointer: the mouse, or the first finger on a touch screen (pointer 0: the finger that touched
+  // while no other did, until it is lifted). Window pixels, y down. Buttons read as keys do.
   static Vec2 PointerPosition();
   static bool GetPointer(int button);
   static bool GetPointerDown(int button);
@@ -56,7 +58,8 @@ class Input {
   static float GetAxis(const std::string& name);     // smoothed
   static float GetAxisRaw(const std::string& name);  // raw
 
-  // Forgets every held key, button and axis until they are pressed again.
+  // Every held key and button reads as released until it is released for real and pressed
+  // again; a stick or trigger off its rest position reads 0 until it comes back to rest.
   static void ResetInputAxes();
   static void SetCursorVisible(bool visible);
   static bool CursorVisible();
@@ -70,6 +73,7 @@ class Input {
   static void FeedTouch(int64_t fingerId, Vec2 windowPixels, bool down, bool up);
   static void FeedPadButton(int button, bool down);
   static void FeedPadAxis(PadAxis axis, float value);  // -1..1 for sticks (y up), 0..1 triggers
+  // A count of 0 releases every pad button and axis (the pad was unplugged mid-press).
   static void FeedPadConnected(int count);
   // Forgets everything (tests).
   static void Reset();
