@@ -51,6 +51,8 @@ std::vector<BindingCase> BindingCases() {
   };
 }
 
+void PrintTo(const BindingCase& c, std::ostream* os) { *os << c.name; }
+
 class BindingTest : public InputFixture, public ::testing::WithParamInterface<BindingCase> {};
 
 TEST_P(BindingTest, PressesExactlyItsActions) {

@@ -46,6 +46,8 @@ std::vector<ModeCase> ModeCases() {
   };
 }
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class DeviceModeTest : public InputFixture, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(DeviceModeTest, SwitchesInTheUpdateOfTheFrameThatShowsTheDevice) {

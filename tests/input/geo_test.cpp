@@ -15,6 +15,8 @@ struct FourWayCase {
   Direction4 expected;
 };
 
+void PrintTo(const FourWayCase& c, std::ostream* os) { *os << "(" << c.movement.x << ", " << c.movement.y << ")"; }
+
 class AnalogTo4DirectionTest : public ::testing::TestWithParam<FourWayCase> {};
 
 TEST_P(AnalogTo4DirectionTest, PicksTheNearestDirectionWithDiagonalsSettledOneWay) {
@@ -39,6 +41,8 @@ struct MajorMinorCase {
   Direction4 major;
   Direction4 minor;
 };
+
+void PrintTo(const MajorMinorCase& c, std::ostream* os) { *os << "(" << c.movement.x << ", " << c.movement.y << ")"; }
 
 class MajorMinorTest : public ::testing::TestWithParam<MajorMinorCase> {};
 

@@ -24,6 +24,8 @@ struct RepeatCase {
   std::vector<Fire> expected;
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyRepeatTest : public InputFixture, public ::testing::WithParamInterface<RepeatCase> {};
 
 // X pressed on frame 0 and held, with a caller asking for repeats on every frame.
@@ -45,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"At60fps", 1.0f / 60, 50, {{0, true}, {18, false}, {25, false}, {32, false}, {39, false}, {46, false}}},
         // 9 frames make 0.3 s; 4 frames (0.133 s) reach 0.11 s.
         RepeatCase{"At30fps", 1.0f / 30, 25, {{0, true}, {9, false}, {13, false}, {17, false}, {21, false}}},
+        // 30 and 11 frames of 0.01 s make 0.3 s and 0.11 s, though their float sums fall
+        // a hair short.
+        RepeatCase{"At100fps", 0.01f, 53, {{0, true}, {30, false}, {41, false}, {52, false}}},
         // 5 frames make 0.35 s: the 0.05 s beyond the period is dropped, so the next repeat
         // needs 2 more frames (0.14 s), not 1.
         RepeatCase{"At14fpsDropsTheRemainder", 0.07f, 12, {{0, true}, {5, false}, {7, false}, {9, false}, {11, false}}}),

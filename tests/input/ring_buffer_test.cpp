@@ -77,6 +77,8 @@ struct FinishCase {
   bool expected;
 };
 
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.ids); }
+
 class FinishWithTest : public ::testing::TestWithParam<FinishCase> {};
 
 // The history holds 20 entries pushed into 16 places: 5 to 20 remain, 18, 19, 20 newest.

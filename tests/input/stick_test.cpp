@@ -18,6 +18,8 @@ struct DeadZoneCase {
   Vec2 expected;
 };
 
+void PrintTo(const DeadZoneCase& c, std::ostream* os) { *os << "(" << c.fed.x << ", " << c.fed.y << ")"; }
+
 class DeadZoneTest : public InputFixture, public ::testing::WithParamInterface<DeadZoneCase> {};
 
 TEST_P(DeadZoneTest, BothSticksReadThroughTheDeadZone) {
