@@ -1,6 +1,8 @@
 #pragma once
 // The gamepad buttons and mouse buttons an action can be bound to, and the engine's device
 // numbers they read. Shoulders follow the game's layout: LB reads button 5 and RB button 4.
+#include <string_view>
+
 #include "engine/input.h"
 
 namespace Zuvo {
@@ -28,6 +30,15 @@ constexpr int GetCrossPlatformPadButton(PadKeyCode code) {
     case PadKeyCode::RB: return P::LeftShoulder;
     default: return NO_PAD_BUTTON;
   }
+}
+
+// The pad key a play script or a settings file names: "A", "B", "X", "Y", "Back", "Start",
+// "LB", "RB"; None for anything else.
+constexpr PadKeyCode PadKeyCodeFromName(std::string_view name) {
+  constexpr std::string_view NAMES[] = {"A", "B", "X", "Y", "Back", "Start", "LB", "RB"};
+  for (int i = 0; i < 8; ++i)
+    if (name == NAMES[i]) return static_cast<PadKeyCode>(i + 1);
+  return PadKeyCode::None;
 }
 
 // The engine's pointer button for a mouse button: Left is pointer 0; anything else is none.

@@ -120,3 +120,18 @@ TEST_F(AddKeyTest, CustomAxesAreRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names as play scripts write them, through to the engine button that the game reads.
+TEST(PadKeyCodeTest, NamesReachTheButtonsTheGameReads) {
+  const std::pair<const char*, int> cases[] = {
+      {"A", P::A},         {"B", P::B},        {"X", P::X},    {"Y", P::Y},
+      {"Back", P::Back},   {"Start", P::Start}, {"LB", P::RightShoulder}, {"RB", P::LeftShoulder},
+      {"lb", Zuvo::NO_PAD_BUTTON}, {"", Zuvo::NO_PAD_BUTTON}, {"Guide", Zuvo::NO_PAD_BUTTON},
+  };
+  for (const auto& [name, button] : cases)
+    EXPECT_EQ(Zuvo::GetCrossPlatformPadButton(Zuvo::PadKeyCodeFromName(name)), button) << name;
+}
+
+}  // namespace
