@@ -62,6 +62,16 @@ class QueuePool {
   }
 };
 
+// Gives a container back to the pool of its element type, the type inferred from the argument.
+template <class T>
+void Dispose(std::vector<T>* list) {
+  ListPool<T>::Dispose(list);
+}
+template <class T>
+void Dispose(std::deque<T>* q) {
+  QueuePool<T>::Dispose(q);
+}
+
 // Borrows a pooled list for one scope and gives it back at the end of it.
 template <class T>
 class PooledList {

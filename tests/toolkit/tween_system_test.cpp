@@ -185,7 +185,12 @@ TEST(ListPoolTest, UseAfterDisposeHandsBackTheSameListEmpty) {
   std::vector<int>* again = Zuvo::ListPool<int>::Use();
   EXPECT_EQ(again, list);
   EXPECT_TRUE(again->empty());
-  Zuvo::ListPool<int>::Dispose(again);
+  again->push_back(4);
+  Zuvo::Dispose(again);  // the element type is inferred
+  EXPECT_EQ(Zuvo::ListPool<int>::SpareCount(), 1u);
+  std::vector<int>* third = Zuvo::ListPool<int>::Use();
+  EXPECT_TRUE(third->empty());
+  Zuvo::Dispose(third);
 }
 
 }  // namespace
