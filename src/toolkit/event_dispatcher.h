@@ -13,6 +13,7 @@
 // listener that sends another event runs that inner send to completion first. Main thread only.
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,7 @@ class EventDispatcher {
 
   template <class T>
   void AddListener(Listener<T> listener) {
+    static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "listeners take the event record by value");
     ListFor<T>().push_back(listener);
   }
   template <class R, class M, class T>
@@ -38,6 +40,7 @@ class EventDispatcher {
   // Removes the first registered entry equal to `listener`; nothing if there is none.
   template <class T>
   void RemoveListener(const Listener<T>& listener) {
+    static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "listeners take the event record by value");
     auto* list = FindList<T>();
     if (!list) return;
     for (auto it = list->begin(); it != list->end(); ++it)
