@@ -1,0 +1,22 @@
+#pragma once
+// Where voices are heard: one output channel per voice slot. The SDL_mixer device implements
+// it; silent mode has none, and tests plug in a recorder.
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+class IAudioOutput {
+ public:
+  virtual ~IAudioOutput() = default;
+  // Plays `clip` on `channel` from `offset` seconds into it at `pitch`, replacing whatever the
+  // channel played; `loopForever` repeats it with no gap. False when the clip has no samples.
+  // The output keeps the clip alive for as long as the channel may read it.
+  virtual bool Start(int channel, std::shared_ptr<const AudioClip> clip, double offset, float pitch, bool loopForever) = 0;
+  virtual void Stop(int channel) = 0;
+  virtual void SetVolume(int channel, float volume) = 0;  // 0 to 1
+  virtual bool IsChannelPlaying(int channel) const = 0;
+};
+
+}  // namespace engine
