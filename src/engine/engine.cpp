@@ -22,6 +22,8 @@ struct EngineState {
   std::vector<std::function<void()>> queuedInput;
   std::function<void(bool)> pauseHandler;
   std::function<void()> quitHandler;
+  bool focused = true;
+  bool minimized = false;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 EngineState& S() {
@@ -34,6 +36,8 @@ bool Engine::Init(const EngineOptions& options) {
   EngineState& s = S();
   s.options = options;
   s.quit = false;
+  s.focused = true;
+  s.minimized = false;
   s.start = std::chrono::steady_clock::now();
   s.backend = options.headless ? CreateHeadlessBackend() : CreateSdlBackend();
   if (!s.backend || !s.backend->Open(options)) {
@@ -70,8 +74,14 @@ void Engine::Frame(float dt) {
   std::vector<std::function<void()>> feeds;
   feeds.swap(s.queuedInput);
   for (auto& f : feeds) f();
-  if (events.focusLost && s.pauseHandler) s.pauseHandler(true);
-  if (events.focusGained && s.pauseHandler) s.pauseHandler(false);
+  // Losing the focus and minimising both pause; the handler hears each change once.
+  const bool wasPaused = !s.focused || s.minimized;
+  if (events.focusLost) s.focused = false;
+  if (events.focusGained) s.focused = true;
+  if (events.minimized) s.minimized = true;
+  if (events.restored) s.minimized = false;
+  const bool paused = !s.focused || s.minimized;
+  if (paused != wasPaused && s.pauseHandler) s.pauseHandler(paused);
   if (events.quitRequested) RequestQuit();
 
   World::Update();
@@ -105,6 +115,7 @@ void Engine::RequestQuit() {
 bool Engine::QuitRequested() { return S().quit; }
 void Engine::SetApplicationPauseHandler(std::function<void(bool)> handler) { S().pauseHandler = std::move(handler); }
 void Engine::SetQuitHandler(std::function<void()> handler) { S().quitHandler = std::move(handler); }
+bool Engine::HasFocus() { return S().focused && !S().minimized; }
 
 double Engine::Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - S().start).count();

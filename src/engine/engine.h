@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/picture.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ struct PlatformEvents {
   bool quitRequested = false;
   bool focusLost = false;
   bool focusGained = false;
+  bool minimized = false;  // the window went to the background
+  bool restored = false;   // and came back
   bool resized = false;
 };
 
@@ -50,6 +53,8 @@ class Backend {
   virtual void SetKeepAwake(bool on) = 0;
   // Headless backends may be resized by scripts and tests; window backends ignore it.
   virtual void Resize(int width, int height) { (void)width, (void)height; }
+  // The last drawn frame's pixels (top row first); false when there is none.
+  virtual bool ReadPixels(Picture& out) { (void)out; return false; }
 };
 
 // Creates the backend named by the options; each backend lives in its own folder.
@@ -79,6 +84,8 @@ class Engine {
   static void SetApplicationPauseHandler(std::function<void(bool)> handler);
   // Called once when the window asks to close, before the loop stops (e.g. to write the save).
   static void SetQuitHandler(std::function<void()> handler);
+  // False while the window has lost the focus or is minimised (always true headless).
+  static bool HasFocus();
 
   // Seconds since Init on a monotonic clock.
   static double Now();

@@ -1,32 +1,93 @@
 #include <SDL.h>
 
+#include <memory>
+
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_device.h"
+#include "engine/resources.h"
 
 namespace engine {
 
 namespace {
-// Renders nothing yet; the off-screen software renderer arrives with the rendering layer.
+// No window and no video subsystem: SDL's software renderer draws into an off-screen surface, with
+// the same drawing code as the window, so screenshots of headless runs show the real frame.
+// Input arrives through Engine::QueueInput (play scripts, tests).
 class HeadlessBackend final : public Backend {
  public:
-  bool Open(const EngineOptions& o) override {
-    _size = {o.width, o.height};
+  ~HeadlessBackend() override { Close(); }
+
+  bool Open(const EngineOptions& o) override { return Create(o.width, o.height); }
+
+  void Close() override {
+    _device.reset();
+    if (_surface) SDL_FreeSurface(_surface);
+    _surface = nullptr;
+  }
+
+  const char* Name() const override { return "headless"; }
+  void PumpEvents(PlatformEvents& events) override {
+    events.resized = _resized;
+    _resized = false;
+  }
+
+  void Render() override {
+    if (!_device) return;
+    FrameRenderer::Build(_list);
+    _device->Draw(_list);
+    _device->Present();
+  }
+
+  bool ReadPixels(Picture& out) override { return _device && _device->ReadPixels(out); }
+
+  bool Screenshot(const std::string& file) override {
+    Picture frame;
+    if (!ReadPixels(frame)) return false;
+    std::string error;
+    if (!SavePng(frame, file, error)) {
+      Log::Error("Cannot write the screenshot {0}: {1}", file, error);
+      return false;
+    }
     return true;
   }
-  void Close() override {}
-  const char* Name() const override { return "headless"; }
-  void PumpEvents(PlatformEvents&) override {}
-  void Render() override {}
-  bool Screenshot(const std::string&) override { return false; }
+
   Int2 ScreenSize() const override { return _size; }
   void SetVsync(bool) override {}
   void SetFullscreen(bool) override {}
   bool Fullscreen() const override { return false; }
   void SetKeepAwake(bool) override {}
-  void Resize(int w, int h) override { _size = {w, h}; }
+
+  void Resize(int w, int h) override {
+    if (w == _size.x && h == _size.y) return;
+    Close();
+    Create(w, h);
+    _resized = true;
+  }
 
  private:
   Int2 _size;
+  SDL_Surface* _surface = nullptr;
+  std::unique_ptr<RenderDevice> _device;
+  DrawList _list;
+  bool _resized = false;
+
+  bool Create(int w, int h) {
+    _size = {w > 0 ? w : 1, h > 0 ? h : 1};
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!_surface) {
+      Log::Error("Cannot create the {0}x{1} off-screen surface: {2}", _size.x, _size.y, SDL_GetError());
+      return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!renderer) {
+      Log::Error("Cannot create the software renderer: {0}", SDL_GetError());
+      return false;
+    }
+    _device = std::make_unique<RenderDevice>(renderer);
+    return true;
+  }
 };
 }  // namespace
 

@@ -1,0 +1,58 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/node.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& EnabledCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+int Camera::PixelWidth() const { return Engine::ScreenSize().x; }
+int Camera::PixelHeight() const { return Engine::ScreenSize().y; }
+float Camera::Aspect() const { return PixelHeight() > 0 ? static_cast<float>(PixelWidth()) / PixelHeight() : 1.0f; }
+float Camera::PixelsPerUnit() const {
+  return orthographicSize > 0 ? PixelHeight() / (2.0f * orthographicSize) : 1.0f;
+}
+
+Affine2 Camera::WorldToScreenMatrix() const {
+  const float ppu = PixelsPerUnit();
+  const Vec3 c = GetNode()->WorldPosition();
+  return {ppu, 0, 0, -ppu, PixelWidth() * 0.5f - c.x * ppu, PixelHeight() * 0.5f + c.y * ppu};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+  const float ppu = PixelsPerUnit();
+  const Vec3 c = GetNode()->WorldPosition();
+  return {c.x + (screen.x - PixelWidth() * 0.5f) / ppu, c.y - (screen.y - PixelHeight() * 0.5f) / ppu, c.z + screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  const Vec2 p = WorldToScreenMatrix().Apply({world.x, world.y});
+  return {p.x, p.y, world.z - GetNode()->WorldPosition().z};
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+  out.assign(EnabledCameras().begin(), EnabledCameras().end());
+  // Insertion sort: stable, no allocation, and camera counts are tiny.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j - 1]->depth > out[j]->depth; --j) std::swap(out[j - 1], out[j]);
+}
+
+Camera* Camera::Main() {
+  Camera* best = nullptr;
+  for (Camera* c : EnabledCameras())
+    if (c->isMainCamera && (!best || c->depth < best->depth)) best = c;
+  return best;
+}
+
+}  // namespace engine

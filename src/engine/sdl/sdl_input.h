@@ -1,0 +1,35 @@
+#pragma once
+// SDL events into the engine's input devices: mouse (drawable pixels), touch fingers and game
+// controllers (SDL's GameController API with hot-plug). Window-backend internal.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+// The open game controllers. Start() brings up SDL's controller subsystem, which reports the
+// controllers already plugged in as "added" events.
+class GamePads {
+ public:
+  ~GamePads() { Close(); }
+  void Start();
+  bool Started() const { return _started; }
+  void Close();
+  void Added(int deviceIndex);
+  void Removed(SDL_JoystickID instance);
+  int Count() const { return static_cast<int>(_open.size()); }
+
+ private:
+  std::vector<SDL_GameController*> _open;
+  bool _started = false;
+};
+
+// Game controller button numbering of the engine (A=0 ... Start=7, d-pad 8-11); -1 for others.
+int PadButtonFromSdl(int sdlButton);
+
+// Feeds mouse, touch and controller events; other events are ignored.
+void FeedPlatformInput(const SDL_Event& e, Vec2 windowToDrawable, Int2 drawable, GamePads& pads);
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/ui/standalone_input_module.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/event_system.h"
+
+namespace engine::ui {
+
+namespace {
+int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+}  // namespace
+
+bool StandaloneInputModule::SubmitDown() const {
+  return Input::GetKeyDown(Keys::Return) || Input::GetPadButtonDown(PadButtons::A);
+}
+bool StandaloneInputModule::CancelDown() const {
+  return Input::GetKeyDown(Keys::Escape) || Input::GetPadButtonDown(PadButtons::B);
+}
+
+bool StandaloneInputModule::MoveButtonDown() const {
+  const float h = Input::GetAxisRaw(horizontalAxis), v = Input::GetAxisRaw(verticalAxis);
+  return (Sign(h) != 0 && Sign(h) != Sign(_prevRawMove.x)) || (Sign(v) != 0 && Sign(v) != Sign(_prevRawMove.y));
+}
+
+Vec2 StandaloneInputModule::GetRawMoveVector() const {
+  Vec2 move{Input::GetAxisRaw(horizontalAxis), Input::GetAxisRaw(verticalAxis)};
+  if (Sign(move.x) != 0 && Sign(move.x) != Sign(_prevRawMove.x)) move.x = static_cast<float>(Sign(move.x));
+  if (Sign(move.y) != 0 && Sign(move.y) != Sign(_prevRawMove.y)) move.y = static_cast<float>(Sign(move.y));
+  return move;
+}
+
+bool StandaloneInputModule::ShouldActivateModule() const {
+  if (!BaseInputModule::ShouldActivateModule()) return false;
+  return forceModuleActive || SubmitDown() || CancelDown() || Input::GetAxisRaw(horizontalAxis) != 0 ||
+         Input::GetAxisRaw(verticalAxis) != 0 || (_mousePosition - _lastMousePosition).SqrLength() > 0 ||
+         Input::GetPointerDown(0) || Input::TouchCount() > 0;
+}
+
+void StandaloneInputModule::ActivateModule() {
+  _mousePosition = _lastMousePosition = Input::PointerPosition();
+  EventSystem* es = GetEventSystem();
+  if (!es) return;
+  Node* toSelect = es->CurrentSelectedGameObject();
+  if (!toSelect) toSelect = es->firstSelectedGameObject;
+  es->SetSelectedGameObject(toSelect);
+}
+
+void StandaloneInputModule::DeactivateModule() { ClearSelection(); }
+
+void StandaloneInputModule::UpdateModule() {
+  _lastMousePosition = _mousePosition;
+  _mousePosition = Input::PointerPosition();
+}
+
+bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
+  EventSystem* es = GetEventSystem();
+  if (!es || !es->CurrentSelectedGameObject()) return false;
+  BaseEventData& data = GetBaseEventData();
+  ExecuteEvents::Execute<IUpdateSelectedHandler>(es->CurrentSelectedGameObject(), data, &IUpdateSelectedHandler::OnUpdateSelected);
+  return data.used;
+}
+
+bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
+  EventSystem* es = GetEventSystem();
+  if (!es || !es->CurrentSelectedGameObject()) return false;
+  BaseEventData& data = GetBaseEventData();
+  if (SubmitDown()) ExecuteEvents::Execute<ISubmitHandler>(es->CurrentSelectedGameObject(), data, &ISubmitHandler::OnSubmit);
+  if (CancelDown()) ExecuteEvents::Execute<ICancelHandler>(es->CurrentSelectedGameObject(), data, &ICancelHandler::OnCancel);
+  return data.used;
+}
+
+bool StandaloneInputModule::SendMoveEventToSelectedObject() {
+  const double now = Time::UnscaledTime();
+  const Vec2 move = GetRawMoveVector();
+  if (std::abs(move.x) < 1e-6f && std::abs(move.y) < 1e-6f) {
+    _consecutiveMoveCount = 0;
+    return false;
+  }
+  const bool similarDir = move.x * _lastMoveVector.x + move.y * _lastMoveVector.y > 0;
+  bool allow = MoveButtonDown();
+  if (!allow) {
+    if (similarDir && _consecutiveMoveCount == 1)
+      allow = now > _prevActionTime + repeatDelay;
+    else
+      allow = now > _prevActionTime + 1.0 / inputActionsPerSecond;
+  }
+  if (!allow) return false;
+  AxisEventData& data = GetAxisEventData(move.x, move.y, moveDeadZone);
+  if (data.moveDir == MoveDirection::None) {
+    _consecutiveMoveCount = 0;
+    return false;
+  }
+  if (EventSystem* es = GetEventSystem())
+    ExecuteEvents::Execute<IMoveHandler>(es->CurrentSelectedGameObject(), data, &IMoveHandler::OnMove);
+  if (!similarDir) _consecutiveMoveCount = 0;
+  ++_consecutiveMoveCount;
+  _prevActionTime = now;
+  _lastMoveVector = move;
+  return data.used;
+}
+
+void StandaloneInputModule::Process() {
+  EventSystem* es = GetEventSystem();
+  if (!es) return;
+  const Vec2 raw{Input::GetAxisRaw(horizontalAxis), Input::GetAxisRaw(verticalAxis)};
+  if (Engine::HasFocus() || ProcessWithoutFocus()) {
+    bool used = SendUpdateEventToSelectedObject();
+    // Pointers first: a click may change the selection that a submit then acts on.
+    if (!ProcessTouchEvents()) ProcessMouseEvent();
+    if (es->sendNavigationEvents) {
+      if (!used) used = SendMoveEventToSelectedObject();
+      if (!used) SendSubmitEventToSelectedObject();
+    }
+  }
+  _prevRawMove = raw;
+}
+
+}  // namespace engine::ui
