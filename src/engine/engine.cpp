@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -45,6 +46,7 @@ bool Engine::Init(const EngineOptions& options) {
     s.backend.reset();
     return false;
   }
+  Audio::Init(!options.headless);  // the device opens in the background
   s.running = true;
   return true;
 }
@@ -52,6 +54,7 @@ bool Engine::Init(const EngineOptions& options) {
 void Engine::Shutdown() {
   EngineState& s = S();
   World::Reset();
+  Audio::Shutdown();
   if (s.backend) s.backend->Close();
   s.backend.reset();
   s.running = false;
@@ -68,6 +71,7 @@ Int2 Engine::ScreenSize() { return S().backend ? S().backend->ScreenSize() : Int
 void Engine::Frame(float dt) {
   EngineState& s = S();
   Time::BeginFrame(dt);
+  Audio::Update(dt);
   Input::BeginFrame(dt);
   PlatformEvents events;
   if (s.backend) s.backend->PumpEvents(events);
