@@ -11,13 +11,13 @@
 #include "core/vibration_manager.h"
 #include "input/input_action.h"
 #include "input/input_manager.h"
+#include "persistence/options.h"
+#include "persistence/save.h"
 #include "toolkit/property.h"
 #include "toolkit/task_runner.h"
 #include "toolkit/tween_system.h"
+#include "ui/fade_view.h"
 
-namespace Zuvo {
-class FadeView;
-}
 class GameStateLevel;
 
 class Game : public Zuvo::SingletonBehaviour<Game> {
@@ -53,6 +53,8 @@ class Game : public Zuvo::SingletonBehaviour<Game> {
   Zuvo::TaskRunner taskRunner;
   SimpleTween::TweenSystem tweener;
   std::unique_ptr<core::LevelDescriptionRegistry> levelDescriptions;
+  Save save;
+  Options options;
   Property::PropertyBool isTouchControlFill{true};
   Property::PropertyBool isTargettingItem{false};
   Property::PropertyBool isMapGoldVisible{false};

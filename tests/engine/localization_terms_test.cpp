@@ -117,7 +117,7 @@ TEST(LocalizationShippedContent, EnglishHasTheTitleAndShellTerms) {
   Localization::Init();
   EXPECT_EQ(Localization::CurrentLanguage(), "english");
   EXPECT_EQ(Localization::Translate("BTN_CONTINUE"), "Continue");
-  for (const char* term : {"BTN_START_GAME", "TITLE_PRESS_START", "MAP_PLACEHOLDER", "LEVEL_PLACEHOLDER"})
+  for (const char* term : {"BTN_START_GAME", "TITLE_PRESS_START", "MAP_TITLE", "pause_resume"})
     EXPECT_TRUE(Localization::HasTerm(term, "english")) << term;
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   Localization::Reset();

@@ -1,0 +1,207 @@
+#include "app/headless_runner.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/game_dump.h"
+#include "app/script_grid_commands.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+
+namespace app {
+
+namespace {
+using engine::Engine;
+using engine::Input;
+
+// A value written in a script: a number, true/false, or text (quotes optional).
+engine::Json ScriptValue(const std::string& text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  if (text == "null") return nullptr;
+  char* end = nullptr;
+  const double d = std::strtod(text.c_str(), &end);
+  if (!text.empty() && end == text.c_str() + text.size()) return d;
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
+
+bool Compare(const engine::Json& found, CompareOp op, const engine::Json& wanted) {
+  if (found.is_number() && wanted.is_number()) {
+    const double a = found.get<double>(), b = wanted.get<double>();
+    switch (op) {
+      case CompareOp::Eq: return a == b;
+      case CompareOp::Ne: return a != b;
+      case CompareOp::Lt: return a < b;
+      case CompareOp::Le: return a <= b;
+      case CompareOp::Gt: return a > b;
+      case CompareOp::Ge: return a >= b;
+    }
+  }
+  if (op == CompareOp::Eq) return found == wanted;
+  if (op == CompareOp::Ne) return found != wanted;
+  if (found.is_string() && wanted.is_string()) {
+    const auto& a = found.get_ref<const std::string&>();
+    const auto& b = wanted.get_ref<const std::string&>();
+    switch (op) {
+      case CompareOp::Lt: return a < b;
+      case CompareOp::Le: return a <= b;
+      case CompareOp::Gt: return a > b;
+      case CompareOp::Ge: return a >= b;
+      default: break;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+std::string HeadlessRunner::Where(int line) const { return _script.file + ":" + std::to_string(line) + ": "; }
+
+void HeadlessRunner::Frame() { Engine::Frame(_options.dt); }
+
+RunResult HeadlessRunner::Run() {
+  Input::FeedPadConnected(1);
+  for (const Command& c : _script.commands) {
+    if (_quit || Engine::QuitRequested()) break;
+    if (!Execute(c)) return RunResult::Failed;
+  }
+  return RunResult::Ok;
+}
+
+bool HeadlessRunner::RunUntil(const std::string& state, double seconds, int line) {
+  const double start = engine::Engine::Now();
+  double waited = 0;
+  while (waited <= seconds) {
+    const engine::Json dump = DumpGame();
+    if (dump["state"] == state && dump["changing"] == false) return true;
+    Frame();
+    waited += _options.dt;
+    if (Engine::QuitRequested()) break;
+  }
+  const engine::Json dump = DumpGame();
+  std::fprintf(stderr, "%suntil %s timed out after %.2f s (state %s, changing %s, %.0f ms of real time)\n",
+               Where(line).c_str(), state.c_str(), seconds, dump["state"].dump().c_str(),
+               dump["changing"].dump().c_str(), (engine::Engine::Now() - start) * 1000);
+  return false;
+}
+
+bool HeadlessRunner::Expect(const Command& c) {
+  const engine::Json dump = DumpGame();
+  const engine::Json* found = FindInDump(dump, c.args[0]);
+  const engine::Json wanted = ScriptValue(c.args[2]);
+  if (found && Compare(*found, c.op, wanted)) return true;
+  std::fprintf(stderr, "%sexpect %s %s %s failed: found %s\n", Where(c.line).c_str(), c.args[0].c_str(),
+               c.args[1].c_str(), c.args[2].c_str(), found ? found->dump().c_str() : "nothing at that path");
+  return false;
+}
+
+bool HeadlessRunner::Execute(const Command& c) {
+  switch (c.kind) {
+    case CommandKind::Frames:
+      for (int i = 0; i < c.count && !Engine::QuitRequested(); ++i) Frame();
+      return true;
+    case CommandKind::Wait: {
+      double waited = 0;
+      while (waited + 1e-9 < c.seconds && !Engine::QuitRequested()) {
+        Frame();
+        waited += _options.dt;
+      }
+      return true;
+    }
+    case CommandKind::Until:
+      return RunUntil(c.args[0], c.seconds, c.line);
+    case CommandKind::Key: {
+      const int k = c.keyCode;
+      Engine::QueueInput([k] { Input::FeedKey(k, true); });
+      Frame();
+      Engine::QueueInput([k] { Input::FeedKey(k, false); });
+      return true;
+    }
+    case CommandKind::KeyDown: {
+      const int k = c.keyCode;
+      Engine::QueueInput([k] { Input::FeedKey(k, true); });
+      return true;
+    }
+    case CommandKind::KeyUp: {
+      const int k = c.keyCode;
+      Engine::QueueInput([k] { Input::FeedKey(k, false); });
+      return true;
+    }
+    case CommandKind::Pad: {
+      const int b = c.padButton;
+      Engine::QueueInput([b] { Input::FeedPadButton(b, true); });
+      Frame();
+      Engine::QueueInput([b] { Input::FeedPadButton(b, false); });
+      return true;
+    }
+    case CommandKind::PadDown: {
+      const int b = c.padButton;
+      Engine::QueueInput([b] { Input::FeedPadButton(b, true); });
+      return true;
+    }
+    case CommandKind::PadUp: {
+      const int b = c.padButton;
+      Engine::QueueInput([b] { Input::FeedPadButton(b, false); });
+      return true;
+    }
+    case CommandKind::Stick: {
+      const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
+      Engine::QueueInput([x, y] {
+        Input::FeedPadAxis(engine::PadAxis::LeftX, x);
+        Input::FeedPadAxis(engine::PadAxis::LeftY, y);
+      });
+      return true;
+    }
+    case CommandKind::Click: {
+      const engine::Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
+      Engine::QueueInput([p] {
+        Input::FeedPointerPosition(p);
+        Input::FeedPointerButton(0, true);
+      });
+      Frame();
+      Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
+      return true;
+    }
+    case CommandKind::Down:
+    case CommandKind::Move: {
+      const engine::Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
+      const bool press = c.kind == CommandKind::Down;
+      Engine::QueueInput([p, press] {
+        Input::FeedPointerPosition(p);
+        if (press) Input::FeedPointerButton(0, true);
+      });
+      return true;
+    }
+    case CommandKind::Up:
+      Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
+      return true;
+    case CommandKind::Cell:
+      return MovePointerToCell(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line));
+    case CommandKind::Autosolve:
+      return Autosolve(Where(c.line), [this] { Frame(); });
+    case CommandKind::Shot: {
+      if (_options.shotsDir.empty()) return true;
+      std::error_code ec;
+      std::filesystem::create_directories(_options.shotsDir, ec);
+      const std::string file = _options.shotsDir + "/" + c.args[0] + ".png";
+      if (!Engine::GetBackend() || !Engine::GetBackend()->Screenshot(file)) {
+        std::fprintf(stderr, "%scannot write the screenshot %s\n", Where(c.line).c_str(), file.c_str());
+        return false;
+      }
+      return true;
+    }
+    case CommandKind::Dump:
+      std::printf("%s\n", DumpGame().dump().c_str());
+      std::fflush(stdout);
+      return true;
+    case CommandKind::Expect:
+      return Expect(c);
+    case CommandKind::Quit:
+      _quit = true;
+      return true;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// Runs a play script against the running game: every input goes through the engine's input
+// devices, frames advance on a fixed step, and expectations compare dump fields.
+#include <string>
+
+#include "app/play_script.h"
+
+namespace app {
+
+struct RunnerOptions {
+  std::string shotsDir;   // empty: shots are skipped
+  float dt = 1.0f / 60.0f;
+};
+
+enum class RunResult { Ok = 0, Failed = 1, BadScript = 2 };
+
+class HeadlessRunner {
+ public:
+  HeadlessRunner(PlayScript script, RunnerOptions options) : _script(std::move(script)), _options(std::move(options)) {}
+  RunResult Run();
+
+ private:
+  bool Execute(const Command& c);
+  void Frame();
+  bool RunUntil(const std::string& state, double seconds, int line);
+  bool Expect(const Command& c);
+  std::string Where(int line) const;
+
+  PlayScript _script;
+  RunnerOptions _options;
+  bool _quit = false;
+};
+
+}  // namespace app

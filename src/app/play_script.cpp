@@ -1,0 +1,167 @@
+#include "app/play_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "engine/input.h"
+#include "engine/keys.h"
+
+namespace app {
+
+namespace {
+const std::map<std::string, CommandKind>& Kinds() {
+  static const std::map<std::string, CommandKind> kinds = {
+      {"frames", CommandKind::Frames}, {"wait", CommandKind::Wait},       {"until", CommandKind::Until},
+      {"key", CommandKind::Key},       {"keydown", CommandKind::KeyDown}, {"keyup", CommandKind::KeyUp},
+      {"pad", CommandKind::Pad},       {"paddown", CommandKind::PadDown}, {"padup", CommandKind::PadUp},
+      {"stick", CommandKind::Stick},   {"click", CommandKind::Click},     {"down", CommandKind::Down},
+      {"move", CommandKind::Move},     {"up", CommandKind::Up},           {"cell", CommandKind::Cell},
+      {"autosolve", CommandKind::Autosolve}, {"shot", CommandKind::Shot}, {"dump", CommandKind::Dump},
+      {"expect", CommandKind::Expect}, {"quit", CommandKind::Quit},
+  };
+  return kinds;
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+bool ParseInt(const std::string& s, int& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+const std::map<std::string, CompareOp>& Ops() {
+  static const std::map<std::string, CompareOp> ops = {{"==", CompareOp::Eq}, {"!=", CompareOp::Ne},
+                                                       {"<", CompareOp::Lt},  {"<=", CompareOp::Le},
+                                                       {">", CompareOp::Gt},  {">=", CompareOp::Ge}};
+  return ops;
+}
+
+const char* const kStates[] = {"TITLE", "INTRO", "MAP", "LEVEL", "ENDING"};
+}  // namespace
+
+int PadButtonFromName(const std::string& name) {
+  using namespace engine::PadButtons;
+  static const std::map<std::string, int> buttons = {{"A", A},         {"B", B},       {"X", X},
+                                                     {"Y", Y},         {"Back", Back}, {"Start", Start},
+                                                     {"LB", LeftShoulder}, {"RB", RightShoulder}};
+  auto it = buttons.find(name);
+  return it == buttons.end() ? -1 : it->second;
+}
+
+std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::string& fileName, std::string& error) {
+  PlayScript script{fileName, {}};
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  auto fail = [&](const std::string& what) {
+    error = fileName + ":" + std::to_string(lineNo) + ": " + what;
+    return std::nullopt;
+  };
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::vector<std::string> w = SplitWords(raw);
+    if (w.empty()) continue;
+    auto kind = Kinds().find(w[0]);
+    if (kind == Kinds().end()) return fail("unknown command \"" + w[0] + "\"");
+    Command c{kind->second, lineNo, std::vector<std::string>(w.begin() + 1, w.end())};
+    const size_t n = c.args.size();
+    auto arity = [&](size_t lo, size_t hi) { return n >= lo && n <= hi; };
+    switch (c.kind) {
+      case CommandKind::Frames:
+        if (n != 1 || !ParseInt(c.args[0], c.count) || c.count < 0) return fail("frames takes a count of frames");
+        break;
+      case CommandKind::Wait:
+        if (n != 1 || !ParseDouble(c.args[0], c.seconds) || c.seconds < 0) return fail("wait takes seconds");
+        break;
+      case CommandKind::Until: {
+        if (!arity(1, 2)) return fail("until takes a state and optional seconds");
+        bool known = false;
+        for (const char* s : kStates) known |= c.args[0] == s;
+        if (!known) return fail("unknown state \"" + c.args[0] + "\" (TITLE, INTRO, MAP, LEVEL, ENDING)");
+        c.seconds = 30;
+        if (n == 2 && (!ParseDouble(c.args[1], c.seconds) || c.seconds <= 0)) return fail("until takes seconds > 0");
+        break;
+      }
+      case CommandKind::Key:
+      case CommandKind::KeyDown:
+      case CommandKind::KeyUp: {
+        if (n < 1) return fail(w[0] + " takes a key name");
+        std::string name = c.args[0];
+        for (size_t i = 1; i < n; ++i) name += " " + c.args[i];  // "Left Shift"
+        c.keyCode = engine::KeyFromName(name);
+        if (c.keyCode == engine::Keys::None) return fail("unknown key \"" + name + "\"");
+        break;
+      }
+      case CommandKind::Pad:
+      case CommandKind::PadDown:
+      case CommandKind::PadUp:
+        if (n != 1 || (c.padButton = PadButtonFromName(c.args[0])) < 0)
+          return fail(w[0] + " takes a button: A, B, X, Y, Back, Start, LB, RB");
+        break;
+      case CommandKind::Stick:
+        if (n != 2 || !ParseDouble(c.args[0], c.x) || !ParseDouble(c.args[1], c.y) || c.x < -1 || c.x > 1 ||
+            c.y < -1 || c.y > 1)
+          return fail("stick takes X Y between -1 and 1");
+        break;
+      case CommandKind::Click:
+      case CommandKind::Down:
+      case CommandKind::Move:
+        if (n != 2 || !ParseDouble(c.args[0], c.x) || !ParseDouble(c.args[1], c.y))
+          return fail(w[0] + " takes window pixel coordinates X Y");
+        break;
+      case CommandKind::Cell: {
+        int cx = 0, cy = 0;
+        if (n != 2 || !ParseInt(c.args[0], cx) || !ParseInt(c.args[1], cy) || cx < 0 || cy < 0)
+          return fail("cell takes grid coordinates X Y");
+        c.x = cx;
+        c.y = cy;
+        break;
+      }
+      case CommandKind::Shot:
+        if (n != 1) return fail("shot takes a name");
+        for (char ch : c.args[0])
+          if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.'))
+            return fail("shot names use letters, digits, '_', '-' and '.'");
+        if (c.args[0].find("..") != std::string::npos) return fail("shot names cannot hold \"..\"");
+        break;
+      case CommandKind::Expect: {
+        if (n < 3) return fail("expect takes PATH OP VALUE");
+        auto op = Ops().find(c.args[1]);
+        if (op == Ops().end()) return fail("unknown comparison \"" + c.args[1] + "\" (==, !=, <, <=, >, >=)");
+        c.op = op->second;
+        // The value may hold spaces ("expect log[0] == some text").
+        std::string value = c.args[2];
+        for (size_t i = 3; i < n; ++i) value += " " + c.args[i];
+        c.args.resize(2);
+        c.args.push_back(value);
+        break;
+      }
+      case CommandKind::Up:
+      case CommandKind::Autosolve:
+      case CommandKind::Dump:
+      case CommandKind::Quit:
+        if (n != 0) return fail(w[0] + " takes no arguments");
+        break;
+    }
+    script.commands.push_back(std::move(c));
+  }
+  return script;
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "level/views/level_views.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "engine/localization/localization.h"
+#include "engine/node.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "toolkit/event_dispatcher.h"
+#include "toolkit/game_events.h"
+
+void LevelBackgroundView::SetBackground(const std::string& spritePath) {
+  if (!renderer) return;
+  renderer->SetSprite(spritePath.empty() ? nullptr : engine::Sprite::Load(spritePath, 1));
+}
+
+void LevelBackgroundView::LateUpdate() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!renderer || !camera || !renderer->GetSprite()) return;
+  // Cover the whole view, keeping the picture's proportions.
+  const float viewH = camera->orthographicSize * 2;
+  const float viewW = viewH * camera->Aspect();
+  const engine::Vec2 size = renderer->GetSprite()->Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const float k = std::max(viewW / size.x, viewH / size.y);
+  renderer->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  renderer->SetSize({size.x * k, size.y * k});
+}
+
+void LevelNameView::SetLevelName(const std::string& levelName) {
+  if (!text) return;
+  std::string term = levelName;
+  for (char& c : term)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  text->SetText(engine::Localization::Translate(term));
+}
+
+void LevelPauseView::Update() {
+  if (!IsInteractable()) return;
+  Game* game = Game::Get();
+  if (game && game->inputs && game->inputs->GetActionStart(InputAction::UI_CANCEL))
+    Zuvo::EventDispatcher::Global().Send(MenuButtonEvent{Zuvo::ButtonID::RESUME});
+}
+
+void LevelOutcomeView::Play(const std::string& state) {
+  _state = state;
+  _shownFor = 0;
+  const bool shown = state != "Wait";
+  SetVisible(shown);
+  if (!shown) return;
+  const bool won = state == "Win";
+  if (title) title->SetText(engine::Localization::Translate(won ? "level_won" : "level_lost"));
+  if (prompt) prompt->SetText(engine::Localization::Translate(won ? "level_won_prompt" : "level_lost_prompt"));
+  if (picture) picture->GetNode()->SetActive(won);
+}
+
+void LevelOutcomeView::SetPicture(const std::string& picturePath) {
+  if (!picture) return;
+  picture->SetSprite(engine::Sprite::Load(picturePath, 1));
+}
+
+void LevelOutcomeView::Update() {
+  // The unscaled clock: the panel counts even if the game's time were stopped.
+  if (_state != "Wait") _shownFor += engine::Time::UnscaledDeltaTime();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The level scene's own views: the biome background, the level name, the pause menu and the
+// outcome panel shown at a win or a loss.
+#include <string>
+
+#include "ui/view.h"
+
+namespace engine {
+class SpriteRenderer;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+// The biome's picture behind the grid, scaled to cover the screen.
+class LevelBackgroundView : public View {
+ public:
+  engine::SpriteRenderer* renderer = nullptr;
+  void SetBackground(const std::string& spritePath);
+
+ protected:
+  void LateUpdate() override;
+};
+
+// The level's name at the top of the screen.
+class LevelNameView : public View {
+ public:
+  engine::ui::Text* text = nullptr;
+  // Shows the translation of the lower-cased name (the level's term).
+  void SetLevelName(const std::string& levelName);
+};
+
+// Resume, retry, back to the map, quit to the title. Cancel resumes.
+class LevelPauseView : public View {
+ public:
+  // Before the game's frame work, so the Escape that opens the menu does not also close it.
+  int ExecutionOrder() const override { return -2000; }
+
+ protected:
+  void Update() override;
+};
+
+// "Wait" hides it, "Win" shows the solved picture, "Loose" the defeat. The player may go on
+// once the panel has been shown for a moment.
+class LevelOutcomeView : public View {
+ public:
+  engine::ui::Image* picture = nullptr;
+  engine::ui::Text* title = nullptr;
+  engine::ui::Text* prompt = nullptr;
+  float continueDelay = 0.8f;
+
+  void Play(const std::string& state);
+  const std::string& CurrentStateName() const { return _state; }
+  bool AllowsContinue() const { return _state != "Wait" && _shownFor >= continueDelay; }
+  void SetPicture(const std::string& picturePath);
+
+ protected:
+  void Update() override;
+
+ private:
+  std::string _state = "Wait";
+  float _shownFor = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/binder.h"
+#include "core/game_state.h"
+#include "level/biome_id.h"
+#include "map/map_message_sink.h"
+
+class MapShellView;
+
+// The world map. Its scene stays loaded for the whole run; the state shows its roots while it
+// is current. Until the world map's waypoints arrive, it offers the content levels in a row:
+// left and right choose one, confirming plays it.
+class GameStateMap : public GameState, public MapMessageSink {
+ public:
+  struct LevelChoice {
+    std::string levelName;
+    BiomeID biome;
+  };
+
+  explicit GameStateMap(Game* game);
+  void Load() override;
+  LoadState GetLoadState() override { return _loadState; }
+  void Enter() override;
+  void Update(float dt) override;
+  void Unload() override;
+  void ShowMessage(const std::string& text) override;
+
+  void DeclareInjections(core::Injector& in);
+  MapShellView* view = nullptr;
+
+  int SelectedIndex() const { return _selected; }
+  const std::vector<LevelChoice>& Choices() const { return _choices; }
+
+ private:
+  void Refresh();
+  LoadState _loadState = LoadState::NotLoaded;
+  std::vector<LevelChoice> _choices;
+  int _selected = 0;
+  std::string _message;
+};

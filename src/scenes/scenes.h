@@ -1,0 +1,28 @@
+#pragma once
+// The scene builders: what each scene of the game is made of. A builder is our equivalent of a
+// scene saved by an editor; prefabs are named builders too.
+#include <functional>
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace scenes {
+
+// Registers "Boot", "GLOBAL", "Title", "Map", "Level", "Intro", "Ending" and the prefabs.
+void RegisterAll();
+// Loads the start-up scene, whose Boot component starts the game. `onTitleShown` runs once, in
+// the first frame that shows the title.
+void StartBoot(std::function<void()> onTitleShown);
+
+void BuildBootScene(engine::Scene& scene);
+void BuildGlobalScene(engine::Scene& scene);
+void BuildTitleScene(engine::Scene& scene);
+void BuildMapScene(engine::Scene& scene);
+void BuildLevelScene(engine::Scene& scene);
+void BuildStoryScene(engine::Scene& scene, const char* caption);
+// The level's main content, copied at every level load.
+engine::Node* BuildLevelMainContent(engine::Node* parent);
+
+}  // namespace scenes

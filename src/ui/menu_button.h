@@ -1,0 +1,48 @@
+#pragma once
+// A menu's button: a click (or submit) sends MenuButtonEvent with its id on the global dispatcher.
+#include "engine/ui/button.h"
+#include "toolkit/button_id.h"
+
+namespace Zuvo {
+
+class MenuButton : public engine::ui::Button {
+ public:
+  ButtonID eventID = ButtonID::NONE;
+  bool selectOnHover = true;
+
+  // Sends the button's event, unless its id is NONE.
+  void Notify();
+  void OnPointerEnter(engine::ui::PointerEventData& e) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Event<>::Token _click = 0;
+};
+
+// Keyboard and pad navigation over the buttons below it: explicit up/down links between the active
+// selectables in hierarchy order, looping from the last back to the first, and the first one
+// selected when the menu starts (or when it is shown again).
+class Menu : public engine::Component {
+ public:
+  bool loop = true;
+  bool vertical = true;
+
+  void Select(int index);
+  static int GetNextIndex(int i, int count) { return count <= 0 ? 0 : (i + 1) % count; }
+  static int GetPrevIndex(int i, int count) { return count <= 0 ? 0 : (i + count - 1) % count; }
+
+ protected:
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  void Build();
+  std::vector<engine::ui::Selectable*> _selectables;
+  int _indexOnStart = 0;
+  bool _started = false;
+};
+
+}  // namespace Zuvo
