@@ -15,6 +15,8 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "puzzle/grid_data_loader.h"
+#include "puzzle/puzzle_log.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -112,6 +114,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  // The puzzle model reports through the game's log and reads text grids from the content.
+  puzzle::PuzzleLog::SetSink([](puzzle::PuzzleLogLevel level, const std::string& text) {
+    engine::Log::Write(static_cast<engine::LogLevel>(static_cast<int>(level)), text);
+  });
+  puzzle::GridDataLoader::SetStreamingAssetsFolder(engine::Paths::StreamingAssets());
 
   engine::Random::Seed(o.seed);
   engine::EngineOptions eo;
