@@ -20,6 +20,9 @@ void Splits(float lo, float hi, float first, float last, float out[4]) {
 }
 }  // namespace
 
+// Texture coordinates are written as (size - pixel) / size rather than 1 - pixel / size: the
+// software renderer turns rectangles back into texel rows by truncation, and only the correctly
+// rounded quotient lands exactly on a texel edge.
 void DrawSprite(DrawList& list, SortKey key, const SpriteQuad& q, const Affine2& toScreen) {
   if (q.color.a <= 0 || q.rect.w == 0 || q.rect.h == 0) return;
   const Sprite* s = q.sprite;
@@ -38,13 +41,13 @@ void DrawSprite(DrawList& list, SortKey key, const SpriteQuad& q, const Affine2&
     const float py[4] = {region.y, region.y + s->border.y, region.y + region.h - s->border.w, region.y + region.h};
     for (int i = 0; i < 4; ++i) {
       us[i] = px[i] / tw;
-      vs[i] = 1.0f - py[i] / th;  // textures count rows from the top
+      vs[i] = (th - py[i]) / th;  // textures count rows from the top
     }
   } else {
     xs[0] = q.rect.x, xs[3] = q.rect.x + q.rect.w;
     ys[0] = q.rect.y, ys[3] = q.rect.y + q.rect.h;
     us[0] = region.x / tw, us[3] = (region.x + region.w) / tw;
-    vs[0] = 1.0f - region.y / th, vs[3] = 1.0f - (region.y + region.h) / th;
+    vs[0] = (th - region.y) / th, vs[3] = (th - region.y - region.h) / th;
   }
   // Mirroring the positions about the centre flips the picture.
   const float cx = q.rect.x + q.rect.w * 0.5f, cy = q.rect.y + q.rect.h * 0.5f;
