@@ -50,6 +50,24 @@ const std::map<std::string, CompareOp>& Ops() {
   return ops;
 }
 
+// '#' starts a comment at the start of a line, or as a word of its own after a command; inside
+// a word it is text, since cells are written with '#' ("expect level.cells[0] == ..#..").
+void StripComment(std::string& line) {
+  const size_t first = line.find_first_not_of(" \t");
+  if (first != std::string::npos && line[first] == '#') {
+    line.clear();
+    return;
+  }
+  for (size_t i = 1; i < line.size(); ++i) {
+    const bool wordStart = line[i - 1] == ' ' || line[i - 1] == '\t';
+    const bool wordEnd = i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t';
+    if (line[i] == '#' && wordStart && wordEnd) {
+      line.erase(i);
+      return;
+    }
+  }
+}
+
 const char* const kStates[] = {"TITLE", "INTRO", "MAP", "LEVEL", "ENDING"};
 }  // namespace
 
@@ -74,7 +92,7 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
   while (std::getline(in, raw)) {
     ++lineNo;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    StripComment(raw);
     std::vector<std::string> w = SplitWords(raw);
     if (w.empty()) continue;
     auto kind = Kinds().find(w[0]);

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/cvar_list.h"
+#include "core/level_description_registry.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -72,4 +73,25 @@ TEST(CVarList, TheShippedTuningReadsWithoutComplaint) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(vars->initialGold, 30);
   core::CVarList::Reset();
+}
+
+TEST(LevelDescriptionRegistry, UnequalListsUseTheShorterAndAMissingNameIsAnError) {
+  core::LevelDescriptionRegistry registry;
+  engine::LogCapture log;
+  registry.ReadFrom(engine::Json::parse(R"({"descriptionNames": ["a", "b"], "descriptions": [{"thumbnail": "t"}]})"),
+                    "descriptionRegistry.json");
+  EXPECT_TRUE(log.Contains("2 names for 1 descriptions"));
+  registry.Init();
+  ASSERT_NE(registry.Find("A"), nullptr);  // looked up in lower case
+  EXPECT_EQ(registry.Find("A")->thumbnail, "t");
+  log.Clear();
+  EXPECT_EQ(registry.Find("b"), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST(LevelDescriptionRegistry, AMalformedRecordIsReported) {
+  core::LevelDescriptionRegistry registry;
+  engine::LogCapture log;
+  EXPECT_FALSE(registry.ReadFrom(engine::Json::parse("[1, 2]"), "descriptionRegistry.json"));
+  EXPECT_TRUE(log.Contains("descriptionRegistry.json"));
 }

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/game_dump.h"
+#include "app/play_script.h"
+
+TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
+  std::string error;
+  auto script = app::ParsePlayScript(
+      "# a comment\nframes 3\nwait 0.5\nuntil MAP 10\nkey Return\nkeydown Left\nkeyup Left\npad Start\n"
+      "stick 0.5 -1\nclick 10 20\ndown 1 2\nmove 3 4\nup\ncell 2 3\nautosolve\nshot title\ndump\n"
+      "expect level.cells[0] == ..#.. # trailing comment\nquit\n",
+      "t.play", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->commands.size(), 18u);
+  EXPECT_EQ(script->commands[0].count, 3);
+  EXPECT_EQ(script->commands[2].seconds, 10);
+  EXPECT_EQ(script->commands[16].args[2], "..#..");
+  EXPECT_EQ(script->commands[16].line, 18);
+}
+
+TEST(PlayScript, ABadLineNamesTheFileTheLineAndTheProblem) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"frames 1\njump 3", "t.play:2: unknown command \"jump\""},
+      {"until NOWHERE", "t.play:1: unknown state"},
+      {"key NotAKey", "t.play:1: unknown key"},
+      {"pad Z", "t.play:1: pad takes a button"},
+      {"frames -1", "t.play:1: frames takes"},
+      {"stick 2 0", "t.play:1: stick takes"},
+      {"expect a ~ b", "t.play:1: unknown comparison"},
+      {"shot ../../etc", "t.play:1: shot names"},
+      {"dump now", "t.play:1: dump takes no arguments"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(app::ParsePlayScript(c.text, "t.play", error)) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(GameDump, PathsReachNestedFieldsAndArrayItems) {
+  const engine::Json dump = engine::Json::parse(R"({"level":{"cells":["..","#."],"width":2},"state":"LEVEL"})");
+  ASSERT_NE(app::FindInDump(dump, "level.cells[1]"), nullptr);
+  EXPECT_EQ(*app::FindInDump(dump, "level.cells[1]"), "#.");
+  EXPECT_EQ(*app::FindInDump(dump, "level.width"), 2);
+  EXPECT_EQ(app::FindInDump(dump, "level.cells[2]"), nullptr);
+  EXPECT_EQ(app::FindInDump(dump, "map.state"), nullptr);
+}
