@@ -1,9 +1,11 @@
 #include "engine/pixel_art.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -15,10 +17,14 @@ struct PaletteEntry {
   bool filled;
 };
 
-std::string_view StripCr(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+// Line ends (LF or CRLF) and trailing blanks, which editors leave behind, do not count.
+std::string_view StripLineEnd(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
   return line;
 }
+
+// A palette character is printable, not a blank, and not ';', which starts a comment line.
+bool IsPaletteCharacter(char c) { return c > ' ' && c < 127 && c != ';'; }
 
 bool ParseHexColor(std::string_view text, uint8_t out[4]) {
   std::string s(text);
@@ -52,9 +58,10 @@ bool ParsePixelArt(std::string_view text, const std::string& name, PixelArt& out
   int lineNo = 0;
   int firstRowLine = 0;
   size_t pos = 0;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;  // a UTF-8 byte order mark
   while (pos <= text.size()) {
     const size_t end = std::min(text.find('\n', pos), text.size());
-    const std::string_view line = StripCr(text.substr(pos, end - pos));
+    const std::string_view line = StripLineEnd(text.substr(pos, end - pos));
     pos = end + 1;
     ++lineNo;
     if (!line.empty() && line.front() == ';') continue;
@@ -77,6 +84,9 @@ bool ParsePixelArt(std::string_view text, const std::string& name, PixelArt& out
       // "c #rrggbb[aa] [filled|empty]"
       if (line.size() < 3 || line[1] != ' ' || line[0] == ' ')
         return error = Where(name, lineNo) + "palette entry must be: CHAR #COLOUR [filled|empty]", false;
+      if (!IsPaletteCharacter(line[0]))
+        return error = Where(name, lineNo) + "a palette character is printable and not ';' (which starts a comment)",
+               false;
       std::string_view rest = line.substr(2);
       const size_t space = rest.find(' ');
       const std::string_view colour = rest.substr(0, space);
@@ -141,32 +151,78 @@ bool ParsePixelArt(std::string_view text, const std::string& name, PixelArt& out
   return true;
 }
 
+namespace {
+// Every character a palette may use, the two classic ones first.
+std::string PaletteSymbols() {
+  std::string symbols = ".#";
+  for (char c = '!'; c < 127; ++c)
+    if (IsPaletteCharacter(c) && c != '.' && c != '#') symbols += c;
+  return symbols;
+}
+
+using ColourKey = std::array<uint8_t, 5>;  // r, g, b, a, filled
+
+int Distance(const ColourKey& a, const ColourKey& b) {
+  int d = 0;
+  for (int i = 0; i < 4; ++i) d += (a[i] - b[i]) * (a[i] - b[i]);
+  return d;
+}
+}  // namespace
+
 std::string WritePixelArt(const PixelArt& art) {
-  static const char kSymbols[] = ".#abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*=-%@&$!?<>^~";
-  std::map<std::array<uint8_t, 5>, char> symbols;
-  std::string palette = "palette\n";
-  std::string rows = "rows\n";
-  const int w = art.colors.width, h = art.colors.height;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const size_t i = static_cast<size_t>(y) * w + x;
-      std::array<uint8_t, 5> key{art.colors.rgba[i * 4], art.colors.rgba[i * 4 + 1], art.colors.rgba[i * 4 + 2],
-                                 art.colors.rgba[i * 4 + 3], art.filled.empty() ? uint8_t{0} : art.filled[i]};
-      auto it = symbols.find(key);
-      if (it == symbols.end()) {
-        // Keep the two classic symbols for the common black-and-white case.
-        char sym = key[4] ? '#' : '.';
-        bool taken = false;
-        for (auto& [k, s] : symbols) taken |= s == sym;
-        if (taken) sym = kSymbols[std::min(symbols.size() + 2, sizeof(kSymbols) - 2)];
-        it = symbols.emplace(key, sym).first;
-        char line[64];
-        std::snprintf(line, sizeof line, "%c #%02x%02x%02x%02x %s\n", sym, key[0], key[1], key[2], key[3],
-                      key[4] ? "filled" : "empty");
-        palette += line;
+  static const std::string kSymbols = PaletteSymbols();
+  const int w = std::max(art.colors.width, 0), h = std::max(art.colors.height, 0);
+  const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+  const auto keyAt = [&](size_t i) {
+    ColourKey key{};
+    if (art.colors.rgba.size() >= (i + 1) * 4)
+      for (int c = 0; c < 4; ++c) key[c] = art.colors.rgba[i * 4 + c];
+    key[4] = art.filled.size() > i && art.filled[i] ? 1 : 0;
+    return key;
+  };
+
+  // Distinct colours in order of appearance; the first of each kind gets the classic symbol
+  // ('#' filled, '.' empty), the others the next free ones.
+  std::map<ColourKey, char> symbols;
+  std::vector<ColourKey> order;
+  for (size_t i = 0; i < pixels; ++i)
+    if (symbols.emplace(keyAt(i), 0).second) order.push_back(keyAt(i));
+  std::string used;
+  for (const ColourKey& key : order) {
+    const char classic = key[4] ? '#' : '.';
+    if (used.find(classic) == std::string::npos) symbols[key] = classic, used += classic;
+  }
+  for (const ColourKey& key : order) {
+    if (symbols[key] != 0) continue;
+    for (char c : kSymbols)
+      if (used.find(c) == std::string::npos) {
+        symbols[key] = c;
+        used += c;
+        break;
       }
-      rows += it->second;
-    }
+  }
+  std::string palette = "palette\n";
+  for (const ColourKey& key : order) {
+    if (symbols[key] == 0) continue;
+    char line[64];
+    std::snprintf(line, sizeof line, "%c #%02x%02x%02x%02x %s\n", symbols[key], key[0], key[1], key[2], key[3],
+                  key[4] ? "filled" : "empty");
+    palette += line;
+  }
+  // More colours than symbols: the nearest colour of the same kind stands in, so the cells stay
+  // right and only the shade changes. Each kind present has its classic symbol.
+  for (const ColourKey& key : order) {
+    if (symbols[key] != 0) continue;
+    const ColourKey* best = nullptr;
+    for (const ColourKey& other : order)
+      if (other[4] == key[4] && symbols[other] != 0 && (!best || Distance(other, key) < Distance(*best, key)))
+        best = &other;
+    symbols[key] = symbols[*best];
+  }
+
+  std::string rows = "rows\n";
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) rows += symbols[keyAt(static_cast<size_t>(y) * w + x)];
     rows += '\n';
   }
   return palette + rows;

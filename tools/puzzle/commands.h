@@ -1,0 +1,19 @@
+#pragma once
+// The puzzle tool's commands. Each returns the process exit status: 0 success, 1 a puzzle
+// without exactly one solution (or undecided in time), 2 bad input.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace puzzle_tool {
+
+struct ToolOptions {
+  double timeLimitSeconds = 10.0;
+};
+
+int Check(const std::vector<std::string>& files, const ToolOptions& options, std::ostream& out, std::ostream& err);
+int Solve(const std::string& file, const ToolOptions& options, std::ostream& out, std::ostream& err);
+int Convert(const std::string& in, const std::string& outFile, const ToolOptions& options, std::ostream& out,
+            std::ostream& err);
+
+}  // namespace puzzle_tool

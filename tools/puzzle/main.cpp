@@ -1,0 +1,58 @@
+// nonoquest-puzzle: checks, solves and converts puzzles, and lints the game's levels.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "commands.h"
+#include "content_lint.h"
+
+#ifndef NONOQUEST_CONTENT_DIR
+#define NONOQUEST_CONTENT_DIR "content"
+#endif
+
+int main(int argc, char** argv) {
+  CLI::App app{"Checks, solves and converts nonogram puzzles, and lints the game's levels."};
+  app.require_subcommand(1);
+  puzzle_tool::ToolOptions options;
+  app.add_option("--time-limit", options.timeLimitSeconds,
+                 "Seconds the solver may spend on one puzzle before answering \"undecided\"")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+
+  std::vector<std::string> checkFiles;
+  auto* check = app.add_subcommand("check", "Size, clues, uniqueness, line logic and difficulty of each file");
+  check->add_option("FILE", checkFiles, "Pictures (.png, .pxl), text grids (.txt) or clue files (.non)")->required();
+  check->fallthrough();
+
+  std::string solveFile;
+  auto* solve = app.add_subcommand("solve", "Solve a clue file and print the grid, top row first");
+  solve->add_option("FILE", solveFile, "The puzzle")->required();
+  solve->fallthrough();
+
+  std::string convertIn, convertOut;
+  auto* convert = app.add_subcommand("convert", "Convert between .png, .pxl, .txt and .non");
+  convert->add_option("IN", convertIn, "The file to read")->required();
+  convert->add_option("OUT", convertOut, "The file to write; its extension chooses the format")->required();
+  convert->fallthrough();
+
+  std::string contentDir = NONOQUEST_CONTENT_DIR;
+  auto* lint = app.add_subcommand("lint", "Check every level of a content folder");
+  lint->add_option("CONTENT_DIR", contentDir, "The content folder")->capture_default_str();
+  lint->fallthrough();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return 2;
+  }
+
+  if (*check) return puzzle_tool::Check(checkFiles, options, std::cout, std::cerr);
+  if (*solve) return puzzle_tool::Solve(solveFile, options, std::cout, std::cerr);
+  if (*convert) return puzzle_tool::Convert(convertIn, convertOut, options, std::cout, std::cerr);
+  if (*lint) return puzzle_tool::Lint(contentDir, options, std::cout, std::cerr);
+  return 2;
+}
