@@ -21,12 +21,12 @@ bool StandaloneInputModule::CancelDown() const {
 }
 
 bool StandaloneInputModule::MoveButtonDown() const {
-  const float h = Input::GetAxisRaw(horizontalAxis), v = Input::GetAxisRaw(verticalAxis);
+  const float h = _rawMove.x, v = _rawMove.y;
   return (Sign(h) != 0 && Sign(h) != Sign(_prevRawMove.x)) || (Sign(v) != 0 && Sign(v) != Sign(_prevRawMove.y));
 }
 
 Vec2 StandaloneInputModule::GetRawMoveVector() const {
-  Vec2 move{Input::GetAxisRaw(horizontalAxis), Input::GetAxisRaw(verticalAxis)};
+  Vec2 move = _rawMove;
   if (Sign(move.x) != 0 && Sign(move.x) != Sign(_prevRawMove.x)) move.x = static_cast<float>(Sign(move.x));
   if (Sign(move.y) != 0 && Sign(move.y) != Sign(_prevRawMove.y)) move.y = static_cast<float>(Sign(move.y));
   return move;
@@ -34,9 +34,8 @@ Vec2 StandaloneInputModule::GetRawMoveVector() const {
 
 bool StandaloneInputModule::ShouldActivateModule() const {
   if (!BaseInputModule::ShouldActivateModule()) return false;
-  return forceModuleActive || SubmitDown() || CancelDown() || Input::GetAxisRaw(horizontalAxis) != 0 ||
-         Input::GetAxisRaw(verticalAxis) != 0 || (_mousePosition - _lastMousePosition).SqrLength() > 0 ||
-         Input::GetPointerDown(0) || Input::TouchCount() > 0;
+  return forceModuleActive || SubmitDown() || CancelDown() || _rawMove.x != 0 || _rawMove.y != 0 ||
+         (_mousePosition - _lastMousePosition).SqrLength() > 0 || Input::GetPointerDown(0) || Input::TouchCount() > 0;
 }
 
 void StandaloneInputModule::ActivateModule() {
@@ -51,6 +50,8 @@ void StandaloneInputModule::ActivateModule() {
 void StandaloneInputModule::DeactivateModule() { ClearSelection(); }
 
 void StandaloneInputModule::UpdateModule() {
+  _prevRawMove = _rawMove;
+  _rawMove = {Input::GetAxisRaw(horizontalAxis), Input::GetAxisRaw(verticalAxis)};
   _lastMousePosition = _mousePosition;
   _mousePosition = Input::PointerPosition();
 }
@@ -59,7 +60,8 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
   EventSystem* es = GetEventSystem();
   if (!es || !es->CurrentSelectedGameObject()) return false;
   BaseEventData& data = GetBaseEventData();
-  ExecuteEvents::Execute<IUpdateSelectedHandler>(es->CurrentSelectedGameObject(), data, &IUpdateSelectedHandler::OnUpdateSelected);
+  ExecuteEvents::Execute<IUpdateSelectedHandler>(es->CurrentSelectedGameObject(), data,
+                                                 &IUpdateSelectedHandler::OnUpdateSelected);
   return data.used;
 }
 
@@ -67,8 +69,10 @@ bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
   EventSystem* es = GetEventSystem();
   if (!es || !es->CurrentSelectedGameObject()) return false;
   BaseEventData& data = GetBaseEventData();
-  if (SubmitDown()) ExecuteEvents::Execute<ISubmitHandler>(es->CurrentSelectedGameObject(), data, &ISubmitHandler::OnSubmit);
-  if (CancelDown()) ExecuteEvents::Execute<ICancelHandler>(es->CurrentSelectedGameObject(), data, &ICancelHandler::OnCancel);
+  if (SubmitDown())
+    ExecuteEvents::Execute<ISubmitHandler>(es->CurrentSelectedGameObject(), data, &ISubmitHandler::OnSubmit);
+  if (CancelDown())
+    ExecuteEvents::Execute<ICancelHandler>(es->CurrentSelectedGameObject(), data, &ICancelHandler::OnCancel);
   return data.used;
 }
 
@@ -105,7 +109,6 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
 void StandaloneInputModule::Process() {
   EventSystem* es = GetEventSystem();
   if (!es) return;
-  const Vec2 raw{Input::GetAxisRaw(horizontalAxis), Input::GetAxisRaw(verticalAxis)};
   if (Engine::HasFocus() || ProcessWithoutFocus()) {
     bool used = SendUpdateEventToSelectedObject();
     // Pointers first: a click may change the selection that a submit then acts on.
@@ -115,7 +118,6 @@ void StandaloneInputModule::Process() {
       if (!used) SendSubmitEventToSelectedObject();
     }
   }
-  _prevRawMove = raw;
 }
 
 }  // namespace engine::ui

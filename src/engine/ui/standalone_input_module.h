@@ -44,7 +44,8 @@ class StandaloneInputModule : public PointerInputModule {
   int _consecutiveMoveCount = 0;
   Vec2 _lastMousePosition;
   Vec2 _mousePosition;
-  Vec2 _prevRawMove;  // last frame's raw axes, to see a move button go down
+  Vec2 _rawMove;      // this frame's raw axes, read once in UpdateModule
+  Vec2 _prevRawMove;  // last frame's, to see a move button go down
 };
 
 }  // namespace engine::ui
