@@ -10,6 +10,7 @@
 #include "core/build_version.h"
 #include "core/game.h"
 #include "engine/engine.h"
+#include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/random.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
   });
   puzzle::GridDataLoader::SetStreamingAssetsFolder(engine::Paths::StreamingAssets());
 
+  engine::Localization::Init(engine::Localization::SystemLanguage());
   engine::Random::Seed(o.seed);
   engine::EngineOptions eo;
   eo.headless = o.headless;
