@@ -15,7 +15,7 @@ measure() {
   local label=$1; shift
   local shown=() rss=()
   for _ in $(seq "$runs"); do
-    out=$( { /usr/bin/time -f "RSS %M" "$@" --script bench/title_once.play --data-dir "$data" --fresh-data; } 2>&1 )
+    out=$( { /usr/bin/time -f "RSS %M" "$@" --script bench/title_once.play --draw-every-frame --data-dir "$data" --fresh-data; } 2>&1 )
     shown+=("$(echo "$out" | sed -n 's/.*Title shown \([0-9]*\) ms after start\./\1/p' | tail -1)")
     rss+=("$(echo "$out" | sed -n 's/^RSS \([0-9]*\)$/\1/p' | tail -1)")
   done

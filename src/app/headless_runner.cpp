@@ -185,6 +185,7 @@ bool HeadlessRunner::Execute(const Command& c) {
       std::error_code ec;
       std::filesystem::create_directories(_options.shotsDir, ec);
       const std::string file = _options.shotsDir + "/" + c.args[0] + ".png";
+      Engine::RenderNow();  // frames are drawn only for shots in scripted headless runs
       if (!Engine::GetBackend() || !Engine::GetBackend()->Screenshot(file)) {
         std::fprintf(stderr, "%scannot write the screenshot %s\n", Where(c.line).c_str(), file.c_str());
         return false;

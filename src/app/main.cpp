@@ -35,6 +35,7 @@ struct CommandLine {
   bool fullscreen = false;
   std::string level;
   bool version = false;
+  bool drawEveryFrame = false;
 };
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
   cli.add_option("--level", o.level, "Development builds: open a level directly");
   cli.add_flag("--version", o.version, "Print the version");
+  cli.add_flag("--draw-every-frame", o.drawEveryFrame, "Headless scripts: draw every frame, not only the shots");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -130,14 +132,18 @@ int main(int argc, char** argv) {
   eo.height = height;
   eo.fullscreen = o.fullscreen;
   if (!engine::Engine::Init(eo)) return 1;
+  if (o.headless && script && !o.drawEveryFrame) engine::Engine::SetRenderEveryFrame(false);
 
   scenes::RegisterAll();
   engine::Engine::SetApplicationPauseHandler([](bool pause) {
     if (Game* game = Game::Get()) game->OnApplicationPause(pause);
   });
   scenes::StartBoot([processStart] {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
-    engine::Log::Info("Title shown {0} ms after start.", ms.count());
+    engine::Engine::AfterPresent([processStart] {
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
+      engine::Log::Info("Title shown {0} ms after start.", ms.count());
+    });
   });
 
   int rc = 0;

@@ -20,6 +20,8 @@ struct EngineState {
   EngineOptions options;
   bool running = false;
   bool quit = false;
+  bool renderEveryFrame = true;
+  std::vector<std::function<void()>> afterPresent;
   std::vector<std::function<void()>> queuedInput;
   std::function<void(bool)> pauseHandler;
   std::function<void()> quitHandler;
@@ -91,7 +93,20 @@ void Engine::Frame(float dt) {
   World::Update();
   World::LateUpdate();
   World::EndOfFrame();
-  if (s.backend) s.backend->Render();
+  if (s.backend && s.renderEveryFrame) s.backend->Render();
+  if (!s.afterPresent.empty()) {
+    std::vector<std::function<void()>> calls;
+    calls.swap(s.afterPresent);
+    for (auto& c : calls) c();
+  }
+}
+
+void Engine::AfterPresent(std::function<void()> callback) { S().afterPresent.push_back(std::move(callback)); }
+
+void Engine::SetRenderEveryFrame(bool on) { S().renderEveryFrame = on; }
+
+void Engine::RenderNow() {
+  if (S().backend) S().backend->Render();
 }
 
 void Engine::RunUntilQuit() {

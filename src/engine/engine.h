@@ -75,6 +75,15 @@ class Engine {
   // Runs frames on the real clock until quit is requested (the window game).
   static void RunUntilQuit();
 
+  // Whether every frame is drawn (the default). Scripted headless runs turn it off and draw
+  // only the frames they take screenshots of, which is what makes long play scripts quick.
+  static void SetRenderEveryFrame(bool on);
+  // Draws the current state of the scenes now (before a screenshot of an undrawn frame).
+  static void RenderNow();
+
+  // Runs `callback` once, right after the current frame has been drawn and presented.
+  static void AfterPresent(std::function<void()> callback);
+
   // Input fed by scripts and tests, applied in the pump step of the next frame.
   static void QueueInput(std::function<void()> feed);
 
