@@ -66,16 +66,22 @@ SDL_Texture* RenderDevice::Prepare(const Texture& t) {
     }
   }
   if (!native) {
-    native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+    native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
     if (!native) {
       Log::Error("Cannot create a {0}x{1} texture: {2}", p.width, p.height, SDL_GetError());
       _uploaded.erase(&t);
       t._native = nullptr;
       return nullptr;
     }
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
   }
-  SDL_UpdateTexture(native, nullptr, p.rgba.data(), p.width * 4);
+  // Textures take the renderers' native layout, so software blits are plain copies.
+  _convert.resize(p.rgba.size());
+  SDL_ConvertPixels(p.width, p.height, SDL_PIXELFORMAT_ABGR8888, p.rgba.data(), p.width * 4, SDL_PIXELFORMAT_ARGB8888,
+                    _convert.data(), p.width * 4);
+  SDL_UpdateTexture(native, nullptr, _convert.data(), p.width * 4);
+  t._opaque = true;
+  for (size_t k = 3; k < p.rgba.size() && t._opaque; k += 4) t._opaque = p.rgba[k] == 255;
+  t._nativeBlend = -1;
   SDL_SetTextureScaleMode(native, t._filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   t._native = native;
   t._nativeDevice = _id;
@@ -115,6 +121,16 @@ void RenderDevice::Draw(const DrawList& list) {
       }
       SDL_Texture* native = tex ? Prepare(*tex) : nullptr;
       if (tex && !native) continue;  // an empty or failed texture draws nothing, not a white box
+      // Opaque pictures at full alpha are copied, not blended: several times faster in software.
+      bool opaque = !tex || tex->_opaque;
+      for (size_t k = 0; opaque && k < _batch.size(); ++k) opaque = list.Vertices()[static_cast<size_t>(_batch[k])].a == 255;
+      const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (tex && tex->_nativeBlend != mode) {
+        SDL_SetTextureBlendMode(native, mode);
+        tex->_nativeBlend = mode;
+      } else if (!tex) {
+        SDL_SetRenderDrawBlendMode(_renderer, mode);
+      }
       SDL_RenderGeometry(_renderer, native, vertices, vertexCount, _batch.data(), static_cast<int>(_batch.size()));
       ++_stats.batches;
     }

@@ -49,6 +49,7 @@ class RenderDevice {
   uint64_t _id;
   std::unordered_set<const Texture*> _uploaded;
   std::vector<int32_t> _batch;
+  std::vector<uint8_t> _convert;
   RenderStats _stats;
   SDL_Texture* Prepare(const Texture& texture);
 };

@@ -35,7 +35,7 @@ void Image::DrawOnCanvas(const CanvasDrawContext& ctx) {
   if (material) c = c * material->GetColor();
   c.a *= ctx.alpha;
   SpriteQuad q;
-  q.sprite = _sprite ? _sprite.get() : Sprite::White().get();
+  q.sprite = _sprite.get();  // none: a plain fill, which the software renderer does fastest
   q.rect = r;
   q.sliced = _type == ImageType::Sliced;
   const float ppu = _sprite ? _sprite->pixelsPerUnit : 100.0f;
