@@ -2,7 +2,7 @@
 // heap allocations per frame after warm-up (every malloc in the process, SDL's included), the
 // average frame time and the peak resident memory.
 //
-//   bench_engine_frame [--window] [--frames N] [--width W] [--height H]
+//   bench_engine_frame [--window] [--frames N] [--width W] [--height H] [--shot FILE.png]
 //
 // Prints "first_frame_epoch_ns=<CLOCK_REALTIME>" so a script can subtract its own launch time.
 #include <malloc.h>
@@ -93,11 +93,13 @@ int main(int argc, char** argv) {
   o.headless = true;
   o.vsync = false;
   int frames = 600;
+  const char* shot = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--window")) o.headless = false;
     else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--width") && i + 1 < argc) o.width = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--height") && i + 1 < argc) o.height = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
   }
   if (!Engine::Init(o)) return 1;
   World::RegisterScene("Bench", BuildScene);
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
   std::printf("allocations_per_frame=%.3f (total %ld)\n", static_cast<double>(allocs) / frames, allocs);
   std::printf("frame_ms_avg=%.3f\n", ms / frames);
   std::printf("peak_rss_mb=%.1f\n", PeakRssKb() / 1024.0);
+  if (shot && !Engine::GetBackend()->Screenshot(shot)) std::printf("screenshot failed\n");
   Engine::Shutdown();
   return 0;
 }

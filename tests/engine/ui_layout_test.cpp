@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_factory.h"
 #include "headless_fixture.h"
 
@@ -149,6 +150,33 @@ TEST_F(UiLayoutTest, TextWrapsAtItsWidthAndRerendersWhenTheScaleChanges) {
   Engine::GetBackend()->Resize(960, 540);
   Frame();
   EXPECT_NEAR(t->RenderedTexture()->Height(), heightAt1080 / 2.0, heightAt1080 * 0.1);
+}
+
+TEST_F(UiLayoutTest, CameraCanvasSortsWithItsCameraWorld) {
+  SortingLayers::Register({"Default", "Front"});
+  Camera* cam = AddPixelCamera(1);
+  Canvas* canvas = CreateCanvas(*scene, "CameraCanvas");
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = cam;
+  canvas->GetNode()->GetComponent<CanvasScaler>()->referenceResolution = {64, 64};
+  CreateImage(canvas->GetNode(), "Panel", {0, 0}, {32, 32}, {0, 0, 1, 1});
+  Node* n = scene->CreateRoot("Sprite");
+  auto* r = n->AddComponent<SpriteRenderer>();
+  r->SetSprite(Sprite::Create(SolidTexture(8, 8, 0xff0000), {0, 0, 8, 8}, {0.5f, 0.5f}, 1));
+  Frame();
+  // Same layer and order: depth decides, and the sprite (z 0) is nearer than the plane (z 90).
+  EXPECT_EQ(At(Pixels(), 32, 32), 0xff0000u);
+  EXPECT_EQ(At(Pixels(), 20, 32), 0x0000ffu);
+  n->SetLocalPosition({0, 0, 200});  // behind the canvas plane
+  Frame();
+  EXPECT_EQ(At(Pixels(), 32, 32), 0x0000ffu);
+  r->SetSortingLayerName("Front");  // a higher layer beats depth
+  Frame();
+  EXPECT_EQ(At(Pixels(), 32, 32), 0xff0000u);
+  // Without its camera the canvas falls back to the overlay, drawn over every camera.
+  canvas->worldCamera = nullptr;
+  Frame();
+  EXPECT_EQ(At(Pixels(), 32, 32), 0x0000ffu);
 }
 
 }  // namespace
