@@ -17,6 +17,7 @@ struct FontState {
   std::map<std::tuple<std::string, int, int>, TTF_Font*> open;
   std::set<std::string> reported;
   bool initialised = false;
+  ~FontState() { Fonts::Reset(); }  // the fonts close with the process, not leak past it
 };
 FontState& S() {
   static FontState s;
