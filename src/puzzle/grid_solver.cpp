@@ -114,7 +114,8 @@ class Search {
   }
 
   bool OutOfTime() {
-    if ((++_steps & 63) == 0 && std::chrono::steady_clock::now() > _deadline) _timedOut = true;
+    // The clock is read on the first step and every 64th after it.
+    if ((_steps++ & 63) == 0 && std::chrono::steady_clock::now() >= _deadline) _timedOut = true;
     return _timedOut;
   }
 

@@ -1,0 +1,35 @@
+# lint: every level under Levels has a framed size, one solution, and line logic solves it.
+tool=$1
+source=$2
+data=$source/tests/tools/data
+. "$(dirname "$0")/lib.sh"
+
+# The game's own levels are clean, named explicitly and by default.
+expect_status 0 "$tool" lint "$source/content"
+expect_status 0 "$tool" lint
+
+content=$data/lint_content
+expect_status 1 "$tool" lint "$content"
+expect_in "$work/out" "$content/Levels/wrong_size/art.pxl: the grid is 6x6"
+expect_in "$work/out" "$content/Levels/two_solutions/picture.pxl: more than one solution"
+expect_in "$work/out" "$content/Levels/needs_search/picture.pxl: line logic alone does not solve it"
+expect_in "$work/out" "$content/Levels/no_content_json: no content.json"
+expect_in "$work/out" "$content/Levels/missing_picture/content.json: no level picture"
+expect_in "$work/out" "$content/Levels/escapes/content.json: \"levelDesign\" \"../../outside\" leaves the content folder"
+# One line per problem, and none for the good levels.
+lines=$(wc -l <"$work/out")
+[ "$lines" -eq 6 ] || { echo "FAIL: $lines problem lines, expected 6"; failures=$((failures + 1)); }
+if grep -q "good_5x5\|default_picture" "$work/out"; then
+  echo "FAIL: a good level was reported"
+  failures=$((failures + 1))
+fi
+expect_in "$work/err" "lint: 8 levels, 6 problems"
+
+expect_status 2 "$tool" lint "$data/lint_broken"
+expect_in "$work/out" "bad_json/content.json: not valid JSON"
+expect_in "$work/out" "bad_picture/picture.pxl:6: unknown palette character"
+
+expect_status 2 "$tool" lint "$work/nowhere"
+expect_in "$work/out" "no Levels folder"
+
+finish
