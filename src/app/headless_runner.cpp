@@ -154,9 +154,10 @@ bool HeadlessRunner::Execute(const Command& c) {
       return true;
     }
     case CommandKind::Click: {
+      const bool here = c.count < 0;
       const engine::Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
-      Engine::QueueInput([p] {
-        Input::FeedPointerPosition(p);
+      Engine::QueueInput([p, here] {
+        if (!here) Input::FeedPointerPosition(p);
         Input::FeedPointerButton(0, true);
       });
       Frame();
@@ -167,8 +168,9 @@ bool HeadlessRunner::Execute(const Command& c) {
     case CommandKind::Move: {
       const engine::Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
       const bool press = c.kind == CommandKind::Down;
-      Engine::QueueInput([p, press] {
-        Input::FeedPointerPosition(p);
+      const bool here = c.count < 0;
+      Engine::QueueInput([p, press, here] {
+        if (!here) Input::FeedPointerPosition(p);
         if (press) Input::FeedPointerButton(0, true);
       });
       return true;

@@ -139,6 +139,12 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         break;
       case CommandKind::Click:
       case CommandKind::Down:
+        // Without coordinates they press where the pointer is (after `move` or `cell`).
+        if (n == 0) {
+          c.count = -1;
+          break;
+        }
+        [[fallthrough]];
       case CommandKind::Move:
         if (n != 2 || !ParseDouble(c.args[0], c.x) || !ParseDouble(c.args[1], c.y))
           return fail(w[0] + " takes window pixel coordinates X Y");

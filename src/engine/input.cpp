@@ -68,7 +68,7 @@ bool Input::GetPadButton(int b) {
 bool Input::GetPadButtonDown(int b) { return b >= 0 && b < PadButtons::Count && S().padDown[b]; }
 int Input::ConnectedPads() { return S().pads; }
 
-float Input::GetAxisRaw(const std::string& name) {
+float Input::GetAxisRaw(std::string_view name) {
   using namespace PadButtons;
   if (name == "MoveHorizontal" || name == "MoveHorizontalPad")
     return Clamp1(PadAxisValue(PadAxis::LeftX) + Dpad(DpadLeft, DpadRight));
@@ -88,7 +88,7 @@ float Input::GetAxisRaw(const std::string& name) {
 }
 
 // Sticks are already analog; the "smoothed" reading equals the raw one, which keeps replays exact.
-float Input::GetAxis(const std::string& name) { return GetAxisRaw(name); }
+float Input::GetAxis(std::string_view name) { return GetAxisRaw(name); }
 
 void Input::ResetInputAxes() {
   InputState& s = S();

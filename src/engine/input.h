@@ -5,6 +5,7 @@
 // so a play script is also a replay. "Went down this frame" comes from the events: a press and
 // release inside one frame still counts once, and OS key repeat is ignored.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/keys.h"
@@ -55,8 +56,8 @@ class Input {
 
   // Named axes: MoveHorizontal, MoveVertical, LookHorizontal, LookVertical, LT, RT,
   // Horizontal, Vertical (keys or stick), and their Pad/Keyboard halves. Unknown names read 0.
-  static float GetAxis(const std::string& name);     // smoothed
-  static float GetAxisRaw(const std::string& name);  // raw
+  static float GetAxis(std::string_view name);     // smoothed
+  static float GetAxisRaw(std::string_view name);  // raw
 
   // Every held key and button reads as released until it is released for real and pressed
   // again; a stick or trigger off its rest position reads 0 until it comes back to rest.

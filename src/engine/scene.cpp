@@ -116,11 +116,28 @@ void World::CollectComponents(std::vector<Component*>& out) {
     for (size_t i = 0; i < s->_roots.size(); ++i) CollectFrom(s->_roots[i].get(), out);
 }
 
+namespace {
+// A stable insertion sort: allocation-free (std::stable_sort takes a buffer every call) and
+// nearly linear here, since almost every component keeps the default order.
+template <class Key>
+void SortStable(std::vector<Component*>& list, Key key) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    Component* c = list[i];
+    const int k = key(c);
+    size_t j = i;
+    while (j > 0 && key(list[j - 1]) > k) {
+      list[j] = list[j - 1];
+      --j;
+    }
+    list[j] = c;
+  }
+}
+}  // namespace
+
 void World::Update() {
   auto& list = S().scratch;
   CollectComponents(list);
-  std::stable_sort(list.begin(), list.end(),
-                   [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+  SortStable(list, [](Component* c) { return c->ExecutionOrder(); });
   for (Component* c : list)
     if (!c->_started && c->IsActiveAndEnabled()) {
       c->_started = true;
@@ -133,8 +150,7 @@ void World::Update() {
 void World::LateUpdate() {
   auto& list = S().scratch;
   CollectComponents(list);
-  std::stable_sort(list.begin(), list.end(),
-                   [](Component* a, Component* b) { return a->LateExecutionOrder() < b->LateExecutionOrder(); });
+  SortStable(list, [](Component* c) { return c->LateExecutionOrder(); });
   for (Component* c : list)
     if (c->IsActiveAndEnabled() && c->_started) c->LateUpdate();
 }
