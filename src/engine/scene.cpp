@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/log.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -10,14 +11,18 @@ namespace {
 struct PendingLoad {
   std::string name;
   std::function<void(Scene*)> onLoaded;
-  bool waitedAFrame = false;
+  int64_t requestedInFrame = 0;
+};
+struct Deferred {
+  std::function<void()> callback;
+  int64_t requestedInFrame = 0;
 };
 struct WorldState {
   std::map<std::string, SceneBuilder> builders;
   std::map<std::string, PrefabBuilder> prefabs;
   std::vector<PendingLoad> pendingLoads;
   std::vector<std::function<void()>> posted;
-  std::vector<std::function<void()>> postedNextFrame;
+  std::vector<Deferred> postedNextFrame;
   std::vector<Component*> scratch;
 };
 WorldState& S() {
@@ -74,7 +79,7 @@ Node* World::Instantiate(const std::string& prefab, Node* parent) {
 }
 
 void World::LoadSceneAsync(const std::string& name, std::function<void(Scene*)> onLoaded) {
-  S().pendingLoads.push_back({name, std::move(onLoaded)});
+  S().pendingLoads.push_back({name, std::move(onLoaded), Time::FrameCount()});
 }
 
 Scene* World::LoadSceneNow(const std::string& name) {
@@ -108,7 +113,9 @@ Scene* World::FindScene(const std::string& name) {
 }
 
 void World::Post(std::function<void()> callback) { S().posted.push_back(std::move(callback)); }
-void World::PostNextFrame(std::function<void()> callback) { S().postedNextFrame.push_back(std::move(callback)); }
+void World::PostNextFrame(std::function<void()> callback) {
+  S().postedNextFrame.push_back({std::move(callback), Time::FrameCount()});
+}
 
 void World::CollectComponents(std::vector<Component*>& out) {
   out.clear();
@@ -161,17 +168,22 @@ void World::EndOfFrame() {
   // Work posted while this batch runs waits for the next frame.
   std::vector<std::function<void()>> posted;
   posted.swap(st.posted);
-  // Asynchronous work requested in this frame completes at the end of the next one.
-  for (auto& cb : st.postedNextFrame) st.posted.push_back(std::move(cb));
-  st.postedNextFrame.clear();
+  // Asynchronous work completes at the end of the frame after the one that asked for it
+  // (a request made while this frame ends is one of this frame's).
+  const int64_t frame = Time::FrameCount();
+  std::vector<Deferred> stillWaiting;
+  for (auto& d : st.postedNextFrame) {
+    if (d.requestedInFrame < frame) {
+      posted.push_back(std::move(d.callback));
+    } else {
+      stillWaiting.push_back(std::move(d));
+    }
+  }
+  st.postedNextFrame.swap(stillWaiting);
   std::vector<PendingLoad> loads;
   std::vector<PendingLoad> waiting;
-  for (auto& load : st.pendingLoads) (load.waitedAFrame ? loads : waiting).push_back(std::move(load));
-  st.pendingLoads.clear();
-  for (auto& load : waiting) {
-    load.waitedAFrame = true;
-    st.pendingLoads.push_back(std::move(load));
-  }
+  for (auto& load : st.pendingLoads) (load.requestedInFrame < frame ? loads : waiting).push_back(std::move(load));
+  st.pendingLoads.swap(waiting);
   for (auto& cb : posted) cb();
   for (auto& load : loads) {
     Scene* scene = LoadSceneNow(load.name);

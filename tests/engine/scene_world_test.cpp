@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 
 namespace {
 std::vector<std::string> lifecycle;
@@ -46,6 +47,7 @@ TEST_F(WorldTest, ASceneWithoutABuilderIsOneErrorAndANullCallbackNextFrame) {
   });
   engine::World::EndOfFrame();
   EXPECT_FALSE(called);  // asynchronous: completes at the end of the next frame
+  engine::Time::BeginFrame(1 / 60.0f);
   engine::World::EndOfFrame();
   EXPECT_TRUE(called);
   EXPECT_EQ(got, nullptr);
