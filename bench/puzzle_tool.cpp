@@ -1,0 +1,124 @@
+// The puzzle tool's solver and content lint: a uniqueness check of a 20x20 puzzle that line
+// logic solves, the median over hard random 20x20 puzzles (density one half), and a lint of
+// 120 levels.
+//
+//   bench_puzzle_tool --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "puzzle/grid_solver.h"
+// The lint lives in the tool's sources; built in here so the benchmark measures the real thing.
+#include "../tools/puzzle/content_lint.cpp"
+#include "../tools/puzzle/puzzle_files.cpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using puzzle::Clues;
+using puzzle::GridData;
+using puzzle::GridSolver;
+using puzzle::SolveStatus;
+
+const std::string kContent = NONOQUEST_CONTENT_DIR;
+
+GridData LevelGrid(const std::string& level) {
+  GridData grid;
+  std::string error;
+  if (!puzzle_tool::ReadDesign(kContent + "/Levels/" + level + "/picture.pxl", grid, error)) grid = GridData();
+  return grid;
+}
+
+void BM_UniqueLineSolvable20x20(benchmark::State& state) {
+  const GridData spider = LevelGrid("20x20_giant_spider");
+  if (!spider.IsAllocated()) return state.SkipWithError("the spider level is missing");
+  const Clues clues = Clues::FromGrid(spider);
+  for (auto _ : state) {
+    const auto report = GridSolver::Solve(clues);
+    if (report.status != SolveStatus::Unique) state.SkipWithError("the spider should be unique");
+    benchmark::DoNotOptimize(report);
+  }
+  state.SetLabel("20x20 giant spider, full uniqueness check");
+}
+BENCHMARK(BM_UniqueLineSolvable20x20)->Unit(benchmark::kMicrosecond);
+
+GridData RandomGrid(unsigned seed) {
+  std::mt19937 rng(seed);
+  GridData grid;
+  grid.Alloc(20, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) grid.SetCell(x, y, rng() % 2 == 1);
+  return grid;
+}
+
+// Each iteration solves the same 101 random puzzles; the counters give the spread per puzzle.
+void BM_HardRandom20x20(benchmark::State& state) {
+  constexpr int kPuzzles = 101;
+  std::vector<Clues> puzzles;
+  for (int i = 0; i < kPuzzles; ++i) puzzles.push_back(Clues::FromGrid(RandomGrid(1000 + i)));
+  std::vector<double> ms;
+  int unique = 0, multiple = 0, undecided = 0;
+  for (auto _ : state) {
+    ms.clear();
+    unique = multiple = undecided = 0;
+    for (const Clues& clues : puzzles) {
+      const auto start = std::chrono::steady_clock::now();
+      const auto report = GridSolver::Solve(clues);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      unique += report.status == SolveStatus::Unique;
+      multiple += report.status == SolveStatus::Multiple;
+      undecided += report.status == SolveStatus::Undecided;
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+  state.counters["max_ms"] = ms.back();
+  state.counters["unique"] = unique;
+  state.counters["multiple"] = multiple;
+  state.counters["undecided"] = undecided;
+  state.SetLabel("101 random 20x20, density 0.5, time per iteration is all of them");
+}
+BENCHMARK(BM_HardRandom20x20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 120 level folders made from the game's five pictures, then linted as the tool does.
+class LintContentFolder {
+ public:
+  LintContentFolder() : _root(fs::temp_directory_path() / "nonoquest_bench_lint") {
+    fs::remove_all(_root);
+    const char* levels[] = {"5x5_coin", "10x10_key", "15x15_goblin", "20x15_inn", "20x20_giant_spider"};
+    for (int i = 0; i < 120; ++i) {
+      const std::string source = levels[i % 5];
+      const std::string name = "level_" + std::to_string(i);
+      fs::create_directories(_root / "Levels" / name);
+      fs::copy_file(kContent + "/Levels/" + source + "/picture.pxl", _root / "Levels" / name / "picture.pxl");
+      std::ofstream(_root / "Levels" / name / "content.json") << "{\"levelDesign\": \"Levels/" << name << "/picture\"}";
+    }
+  }
+  ~LintContentFolder() { fs::remove_all(_root); }
+  std::string Path() const { return _root.string(); }
+
+ private:
+  fs::path _root;
+};
+
+void BM_Lint120Levels(benchmark::State& state) {
+  const LintContentFolder folder;
+  puzzle_tool::ToolOptions options;
+  for (auto _ : state) {
+    std::ostringstream out;
+    const auto summary = puzzle_tool::LintContent(folder.Path(), options, out);
+    if (summary.levels != 120 || summary.problems != 0) state.SkipWithError(("lint: " + out.str()).c_str());
+  }
+  state.SetLabel("120 levels, pictures read and checked");
+}
+BENCHMARK(BM_Lint120Levels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
