@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace engine {
 
@@ -14,6 +15,11 @@ constexpr int DEVICE_BUFFER_FRAMES = 1024;  // about 23 ms at 44.1 kHz
 SdlMixerOutput::~SdlMixerOutput() { Close(); }
 
 bool SdlMixerOutput::BeginOpen(std::string& error) {
+  // Without sound hardware ALSA can only fail, loudly on stderr: try the sound servers, then
+  // play into nothing. A driver the player names in SDL_AUDIODRIVER always wins.
+  std::error_code ec;
+  if (!SDL_getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd", ec))
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,dummy");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;
