@@ -17,11 +17,15 @@ struct RandomLine {
   PlayerLineMask mask;
 };
 
+// Plain modulo draws rather than distributions: the generator stays cheap in a Debug build.
+int Draw(std::mt19937& rng, int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); }
+double Unit(std::mt19937& rng) { return (rng() >> 8) * (1.0 / (1u << 24)); }
+
 RandomLine MakeLine(std::mt19937& rng) {
-  auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+  auto chance = [&](double p) { return Unit(rng) < p; };
   RandomLine line;
-  line.length = std::uniform_int_distribution<int>(1, 32)(rng);
-  const double density = std::uniform_real_distribution<double>(0.15, 0.85)(rng);
+  line.length = Draw(rng, 1, 32);
+  const double density = 0.15 + 0.7 * Unit(rng);
   std::vector<bool> filled(static_cast<size_t>(line.length));
   for (int i = 0; i < line.length; ++i) filled[static_cast<size_t>(i)] = chance(density);
   for (int i = 0; i < line.length;) {
@@ -37,10 +41,10 @@ RandomLine MakeLine(std::mt19937& rng) {
   }
   if (chance(0.1)) {  // a clue of its own, which may not fit at all
     line.clue.clear();
-    const int count = std::uniform_int_distribution<int>(1, 8)(rng);
-    for (int g = 0; g < count; ++g) line.clue.push_back(std::uniform_int_distribution<int>(1, 6)(rng));
+    const int count = Draw(rng, 1, 8);
+    for (int g = 0; g < count; ++g) line.clue.push_back(Draw(rng, 1, 6));
   }
-  const double known = std::uniform_real_distribution<double>(0, 1)(rng);
+  const double known = Unit(rng);
   const double noise = chance(0.25) ? 0.05 : 0.0;
   for (int i = 0; i < line.length; ++i) {
     if (chance(known)) filled[static_cast<size_t>(i)] ? line.mask.SetFilled(i) : line.mask.SetEmpty(i);
@@ -66,13 +70,13 @@ TEST(LineCheckProperty, FastCheckAgreesWithEnumerationOnRandomLines) {
     int groupIndex = 0;
     LineGroup group(0, 1);
     if (!line.groups.empty()) {
-      groupIndex = std::uniform_int_distribution<int>(0, static_cast<int>(line.groups.size()) - 1)(rng);
+      groupIndex = Draw(rng, 0, static_cast<int>(line.groups.size()) - 1);
       group = line.groups[static_cast<size_t>(groupIndex)];
     }
-    switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-      case 0: group.index += std::uniform_int_distribution<int>(-2, 2)(rng); break;
-      case 1: group.count += std::uniform_int_distribution<int>(-1, 1)(rng); break;
-      case 2: groupIndex = std::uniform_int_distribution<int>(-1, count)(rng); break;
+    switch (Draw(rng, 0, 9)) {
+      case 0: group.index += Draw(rng, -2, 2); break;
+      case 1: group.count += Draw(rng, -1, 1); break;
+      case 2: groupIndex = Draw(rng, -1, count); break;
       default: break;
     }
     const bool fast = solver.IsGroupFinished(group, groupIndex, line.length, line.clue, line.mask);
