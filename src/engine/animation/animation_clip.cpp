@@ -146,7 +146,10 @@ bool AnimationClip::FromJson(const Json& json, const std::string& source, Animat
   }
   if (auto it = json.find("curves"); it != json.end()) {
     if (!it->is_object()) return error = source + ": \"curves\" must be an object", false;
-    for (auto& [key, keys] : it->items()) {
+    for (const auto& item : it->items()) {
+      // Plain names, not a structured binding: lambdas below capture the key.
+      const std::string& key = item.key();
+      const auto& keys = item.value();
       const std::string where = source + ": curves." + key;
       if (key == "color") {
         if (!ReadColorCurve(keys, where, clip, error)) return false;
