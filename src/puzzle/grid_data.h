@@ -56,6 +56,7 @@ class GridData {
   const std::vector<Range>& FinishedHorizontalGroups(int y) const;
   const std::vector<Range>& FinishedVerticalGroups(int x) const;
 
+  // Equal solutions: same size and cells. The finished groups are play state and do not count.
   friend bool operator==(const GridData& a, const GridData& b) {
     return a._width == b._width && a._height == b._height && a._cells == b._cells;
   }
