@@ -1,0 +1,75 @@
+#include "grid_view/grid_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+float GridLayout::PpuForScreenHeight(int pixelHeight) {
+  return pixelHeight > 0 ? static_cast<float>(pixelHeight) * 0.1f : DEFAULT_PPU;
+}
+
+bool GridLayout::GetCompactScreenScale(int pixelWidth, int pixelHeight, float& scale) {
+  scale = 1;
+  if (pixelHeight <= 0) return false;
+  const float ratio = static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight);
+  if (ratio < 1.59f) {
+    scale = puzzle::GridSize::compactScreenRatioScale;
+    return true;
+  }
+  if (ratio < 1.75f) {
+    scale = puzzle::GridSize::compactScreenRatioScale2;
+    return true;
+  }
+  return false;
+}
+
+float GridLayout::FixForPixelPerfect(float size) const {
+  const double pixels = std::floor(static_cast<double>(size) * ppu + SNAP_EPSILON);
+  return static_cast<float>(pixels / ppu);
+}
+
+float GridLayout::GetItemDistance(int itemIndex, float itemSize, float spacing, float offset) const {
+  const float k = static_cast<float>(itemIndex);
+  return FixForPixelPerfect(spacing * (k + 1) + offset + itemSize * k);
+}
+
+engine::Int2 GridLayout::CellAt(engine::Vec2 world) const {
+  if (cellSize <= 0) return {-1, -1};
+  const float dx = world.x - botLeftPos.x;
+  const float dy = world.y - botLeftPos.y;
+  // floor, not a cast: a point just left of or below the grid is in cell -1, not 0.
+  return {static_cast<int>(std::floor(dx / cellSize)), static_cast<int>(std::floor(dy / cellSize))};
+}
+
+void GridLayout::Compute(const puzzle::GridSize::Value& entry, int w, int h, int pixelWidth, int pixelHeight, float z) {
+  width = std::max(w, 0);
+  height = std::max(h, 0);
+  ppu = PpuForScreenHeight(pixelHeight);
+  compact = GetCompactScreenScale(pixelWidth, pixelHeight, compactScale);
+
+  // Cells, strips and number offsets shrink on narrow screens; lines and offsets never do.
+  float cell = height > 0 ? entry.gridHeight / static_cast<float>(height) * sizeValuesUnitPerPixel : 0;
+  float left = entry.leftSideSize, top = entry.topSideSize, numberOffset = entry.numberTextOffset;
+  if (compact) {
+    cell *= compactScale;
+    left *= compactScale;
+    top *= compactScale;
+    numberOffset *= compactScale;
+  }
+  cellSize = FixForPixelPerfect(cell);
+  gridWidth = cellSize * static_cast<float>(width);
+  gridHeight = cellSize * static_cast<float>(height);
+  leftSideSize = FixForPixelPerfectFrom1080P(left);
+  topSideSize = FixForPixelPerfectFrom1080P(top);
+  numberTextOffset = FixForPixelPerfectFrom1080P(numberOffset);
+  separatorSize = std::max(FixForPixelPerfectFrom1080P(entry.separatorSize), 2.0f / ppu);
+
+  position = {FixForPixelPerfectFrom1080P(entry.xOffsetFromCenter), FixForPixelPerfectFrom1080P(entry.yOffsetFromCenter), z};
+  botLeftCellPos = position + engine::Vec3(cellSize * (0.5f - static_cast<float>(width) * 0.5f),
+                                           cellSize * (0.5f - static_cast<float>(height) * 0.5f), 0);
+  botLeftPos = botLeftCellPos - engine::Vec3(cellSize * 0.5f, cellSize * 0.5f, 0);
+
+  glyphSize = FixForPixelPerfect(cellSize * 0.8f);
+  glyphSpacing = FixForPixelPerfect(glyphSize * 0.1f);
+  glyphOffset = glyphSize * 0.5f + numberTextOffset;
+  pictogramSize = FixForPixelPerfect(glyphSize * 1.5f);
+}

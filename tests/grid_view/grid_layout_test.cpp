@@ -1,0 +1,109 @@
+// Layout numbers: whole-pixel snapping, the compact-screen scales and the clue slots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "grid_view/grid_layout.h"
+
+namespace {
+
+puzzle::GridSize::Value Entry20x20() {
+  puzzle::GridSize::Value v;
+  v.size = {20, 20};
+  v.xOffsetFromCenter = 95;
+  v.yOffsetFromCenter = -266;
+  v.gridHeight = 500;
+  v.leftSideSize = 190;
+  v.topSideSize = 166;
+  v.separatorSize = 2;
+  v.numberTextOffset = 8;
+  return v;
+}
+
+float Pixels(const GridLayout& l, float units) { return units * l.ppu; }
+
+TEST(GridLayoutTest, LengthsAreWholeScreenPixelsEvenWhenTheProductFallsJustShort) {
+  GridLayout l;
+  l.Compute(Entry20x20(), 20, 20, 1920, 1080);
+  EXPECT_FLOAT_EQ(l.ppu, 108);
+  EXPECT_FALSE(l.compact);
+  // 500 / 20 / 108 * 108 is 24.999998 in floats: without the epsilon the cell loses a pixel.
+  EXPECT_NEAR(Pixels(l, l.cellSize), 25, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.gridHeight), 500, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.glyphSize), 20, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.glyphSpacing), 2, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.pictogramSize), 30, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.leftSideSize), 190, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.position.x), 95, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.position.y), -266, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.botLeftPos.x), 95 - 250, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.botLeftCellPos.y), -266 - 250 + 12.5f, 1e-3);
+  // Rounding is always down, to a whole pixel.
+  EXPECT_NEAR(Pixels(l, l.FixForPixelPerfect(10.7f / 108)), 10, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.FixForPixelPerfect(-3.2f / 108)), -4, 1e-3);
+}
+
+struct ScreenCase {
+  const char* name;
+  int width, height;
+  bool compact;
+  float scale;
+  float cellPixels;
+  float separatorPixels;
+};
+
+class GridLayoutScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(GridLayoutScreens, CellsStripsAndOffsetsFollowTheScreenShape) {
+  const ScreenCase& c = GetParam();
+  puzzle::GridSize::Value e = Entry20x20();
+  e.separatorSize = 1;  // thinner than two pixels on every screen here
+  GridLayout l;
+  l.Compute(e, 20, 20, c.width, c.height);
+  EXPECT_EQ(l.compact, c.compact);
+  EXPECT_FLOAT_EQ(l.compactScale, c.scale);
+  EXPECT_NEAR(Pixels(l, l.cellSize), c.cellPixels, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.separatorSize), c.separatorPixels, 1e-3);
+  // Strips and the number offset shrink with the cells; the grid's offset never does.
+  EXPECT_NEAR(l.leftSideSize, l.FixForPixelPerfect(190 * c.scale / 108), 1e-5);
+  EXPECT_NEAR(l.numberTextOffset, l.FixForPixelPerfect(8 * c.scale / 108), 1e-5);
+  EXPECT_NEAR(l.position.y, l.FixForPixelPerfect(-266.0f / 108), 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GridLayoutScreens,
+    ::testing::Values(ScreenCase{"Wide16by9", 1920, 1080, false, 1, 25, 2},
+                      ScreenCase{"Phone19by9", 2340, 1080, false, 1, 25, 2},
+                      ScreenCase{"Tablet16by10", 1920, 1200, true, 0.9f, 25, 2},  // 25 / 108 * 0.9 * 120 = 25
+                      ScreenCase{"Tablet4by3", 1024, 768, true, 0.75f, 13, 2},     // 13.33 rounds down
+                      ScreenCase{"Tall4k", 3840, 2160, false, 1, 50, 2}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+TEST(GridLayoutTest, ClueSlotsStepOutFromTheGridEdge) {
+  GridLayout l;
+  l.Compute(Entry20x20(), 20, 20, 1920, 1080);
+  // Glyph 20 px, spacing 2 px, first centre 10 + 8 px out: d(k) = 2 (k + 1) + 18 + 20 k.
+  EXPECT_NEAR(Pixels(l, l.GetItemDistance(0, l.glyphSize, l.glyphSpacing, l.glyphOffset)), 20, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.GetItemDistance(1, l.glyphSize, l.glyphSpacing, l.glyphOffset)), 42, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.GetItemDistance(6, l.glyphSize, l.glyphSpacing, l.glyphOffset)), 152, 1e-3);
+}
+
+TEST(GridLayoutTest, HitTestsFloorSoPointsLeftOrBelowAreNegative) {
+  GridLayout l;
+  l.Compute(Entry20x20(), 20, 20, 1920, 1080);
+  const float c = l.cellSize;
+  EXPECT_EQ(l.CellAt({l.botLeftPos.x + 0.5f * c, l.botLeftPos.y + 0.5f * c}), engine::Int2(0, 0));
+  EXPECT_EQ(l.CellAt({l.botLeftPos.x - 0.1f * c, l.botLeftPos.y + 3.5f * c}), engine::Int2(-1, 3));
+  EXPECT_EQ(l.CellAt({l.botLeftPos.x + 19.9f * c, l.botLeftPos.y - 2.5f * c}), engine::Int2(19, -3));
+  EXPECT_EQ(l.CellAt({l.botLeftPos.x + 20.0f * c, l.botLeftPos.y + 20.0f * c}), engine::Int2(20, 20));
+}
+
+TEST(GridLayoutTest, AScreenWithoutHeightKeepsTheDefaultScale) {
+  GridLayout l;
+  l.Compute(Entry20x20(), 20, 20, 0, 0);
+  EXPECT_FLOAT_EQ(l.ppu, GridLayout::DEFAULT_PPU);
+  EXPECT_FALSE(l.compact);
+  EXPECT_GT(l.cellSize, 0);
+}
+
+}  // namespace
