@@ -5,18 +5,46 @@
 #include "core/game.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "level/game_state_level.h"
+#include "map/game_state_map.h"
 
 namespace app {
 
 namespace {
 const char* StateName(Game& game) {
   GameState* current = game.states.GetCurrentState();
+  static const char* const names[] = {"TITLE", "INTRO", "MAP", "LEVEL", "ENDING"};
   for (int id = 0; id <= 4; ++id)
-    if (current && current == game.states.GetState(static_cast<Game::StateID>(id))) {
-      static const char* const names[] = {"TITLE", "INTRO", "MAP", "LEVEL", "ENDING"};
-      return names[id];
-    }
+    if (current && current == game.states.GetState(static_cast<Game::StateID>(id))) return names[id];
   return "NONE";
+}
+
+engine::Json DumpLevel(const GameStateLevel& level) {
+  engine::Json d;
+  d["name"] = level.Inputs().levelName;
+  d["kind"] = "chest";
+  static const char* const states[] = {"Play", "Won", "Lost"};
+  d["state"] = states[static_cast<int>(level.GetState())];
+  d["paused"] = level.IsPaused();
+  d["loadFailed"] = level.LoadFailed();
+  d["nLineFound"] = level.LinesFound();
+  d["numLineToFind"] = level.LinesToFind();
+  const LevelBoard& board = level.Board();
+  d["width"] = board.Width();
+  d["height"] = board.Height();
+  engine::Json cells = engine::Json::array();
+  for (int y = board.Height() - 1; y >= 0; --y) {
+    std::string row;
+    for (int x = 0; x < board.Width(); ++x) {
+      static const char marks[] = {'.', 'x', '#', '!'};
+      row += marks[static_cast<int>(board.GetStatus(x, y))];
+    }
+    cells.push_back(row);
+  }
+  d["cells"] = cells;
+  const engine::Int2 c = level.Cursor();
+  d["cursor"] = engine::Json::array({c.x, c.y});
+  return d;
 }
 }  // namespace
 
@@ -25,8 +53,21 @@ engine::Json DumpGame() {
   d["frame"] = engine::Time::FrameCount();
   d["time"] = engine::Time::UnscaledTime();
   Game* game = Game::Get();
-  d["state"] = game && game->IsRunning() ? StateName(*game) : "NONE";
-  d["changing"] = game && game->states.IsChanging();
+  const bool running = game && game->IsRunning();
+  d["state"] = running ? StateName(*game) : "NONE";
+  d["changing"] = running && game->states.IsChanging();
+  if (running && game->levelState && game->states.GetCurrentState() == game->levelState && game->levelState->Board().Grid())
+    d["level"] = DumpLevel(*game->levelState);
+  if (running) {
+    if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
+      engine::Json m;
+      m["state"] = game->states.GetCurrentState() == map ? "Idle" : "Hidden";
+      m["waypoint"] = map->SelectedIndex();
+      m["message"] = map->Message();
+      d["map"] = m;
+    }
+  }
+  if (game) d["save"] = game->save.ToJson();
   engine::Json log = engine::Json::array();
   for (const engine::LogEntry& e : engine::Log::RecentProblems()) log.push_back(e.text);
   d["log"] = log;

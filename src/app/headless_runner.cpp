@@ -5,6 +5,7 @@
 
 #include "app/game_dump.h"
 #include "app/script_grid_commands.h"
+#include "core/game.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -115,7 +116,9 @@ bool HeadlessRunner::Execute(const Command& c) {
       const int k = c.keyCode;
       Engine::QueueInput([k] { Input::FeedKey(k, true); });
       Frame();
+      // Released in a frame of its own, so that the next press is a new press.
       Engine::QueueInput([k] { Input::FeedKey(k, false); });
+      Frame();
       return true;
     }
     case CommandKind::KeyDown: {
@@ -133,6 +136,7 @@ bool HeadlessRunner::Execute(const Command& c) {
       Engine::QueueInput([b] { Input::FeedPadButton(b, true); });
       Frame();
       Engine::QueueInput([b] { Input::FeedPadButton(b, false); });
+      Frame();
       return true;
     }
     case CommandKind::PadDown: {
@@ -162,6 +166,7 @@ bool HeadlessRunner::Execute(const Command& c) {
       });
       Frame();
       Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
+      Frame();
       return true;
     }
     case CommandKind::Down:
@@ -200,6 +205,13 @@ bool HeadlessRunner::Execute(const Command& c) {
       return true;
     case CommandKind::Expect:
       return Expect(c);
+    case CommandKind::Option:
+      if (Game* game = Game::Get()) {
+        const bool on = c.args[1] == "on";
+        if (c.args[0] == "autofill") game->options.autoFill = on;
+        if (c.args[0] == "zen") game->options.zen = on;
+      }
+      return true;
     case CommandKind::Quit:
       _quit = true;
       return true;

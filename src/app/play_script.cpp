@@ -19,7 +19,7 @@ const std::map<std::string, CommandKind>& Kinds() {
       {"stick", CommandKind::Stick},   {"click", CommandKind::Click},     {"down", CommandKind::Down},
       {"move", CommandKind::Move},     {"up", CommandKind::Up},           {"cell", CommandKind::Cell},
       {"autosolve", CommandKind::Autosolve}, {"shot", CommandKind::Shot}, {"dump", CommandKind::Dump},
-      {"expect", CommandKind::Expect}, {"quit", CommandKind::Quit},
+      {"expect", CommandKind::Expect}, {"option", CommandKind::Option}, {"quit", CommandKind::Quit},
   };
   return kinds;
 }
@@ -176,6 +176,10 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         c.args.push_back(value);
         break;
       }
+      case CommandKind::Option:
+        if (n != 2 || (c.args[0] != "autofill" && c.args[0] != "zen") || (c.args[1] != "on" && c.args[1] != "off"))
+          return fail("option takes autofill or zen, then on or off");
+        break;
       case CommandKind::Up:
       case CommandKind::Autosolve:
       case CommandKind::Dump:

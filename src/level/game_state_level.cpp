@@ -1,8 +1,35 @@
+// The level's life cycle: setup, the three loads, entering, exiting and unloading.
 #include "level/game_state_level.h"
 
+#include <algorithm>
+
 #include "core/game.h"
+#include "core/level_prefabs.h"
+#include "engine/localization/localization.h"
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/time.h"
+#include "grid_view/level_style.h"
+#include "grid_view/sprite_grid_view.h"
+#include "level/views/level_views.h"
+#include "map/map_message_sink.h"
+#include "map/quest.h"
+#include "puzzle/grid_data_loader.h"
+#include "puzzle/puzzle_limits.h"
+#include "toolkit/event_dispatcher.h"
+#include "ui/view.h"
+
+GameStateLevel::GameStateLevel(Game* game) : GameState(game, "Level") {}
+GameStateLevel::~GameStateLevel() = default;
+
+void GameStateLevel::DeclareInjections(core::Injector& in) {
+  in.Field(pauseView);
+  in.Field(gridView);
+  in.Field(background);
+  in.Field(winAnimView);
+  in.Field(levelNameView);
+}
 
 void GameStateLevel::Setup(const std::any& inputs) {
   if (const auto* in = std::any_cast<GameStateLevelInputs>(&inputs)) {
@@ -13,18 +40,157 @@ void GameStateLevel::Setup(const std::any& inputs) {
 }
 
 void GameStateLevel::Load() {
+  _loadState = LoadState::Loading;
+  _loadFailed = false;
+  _leaving = false;
+  _contentJson.reset();
+  _biomeJson.reset();
+  _itemsJson.reset();
+  _pendingLoads = 3;
+  const int generation = ++_loadGeneration;
+  auto arrive = [this, generation](std::optional<engine::Json>& slot) {
+    return [this, generation, &slot](std::optional<engine::Json> json) {
+      if (generation != _loadGeneration) return;  // an abandoned load
+      slot = std::move(json);
+      --_pendingLoads;
+      UpdateLoadingState();
+    };
+  };
+  engine::Resources::LoadJsonAsync("Levels/" + _levelDescription.levelName + "/content", arrive(_contentJson));
+  engine::Resources::LoadJsonAsync(std::string("Biomes/") + BiomeName(_levelDescription.biome), arrive(_biomeJson));
+  engine::Resources::LoadJsonAsync("Items/ItemDB", arrive(_itemsJson));
+
+  if (engine::Scene* scene = engine::World::FindScene(_sceneName)) engine::World::SetActiveScene(scene);
+  if (LevelPrefabs* prefabs = LevelPrefabs::Get()) _mainPrefabInstance = prefabs->InstantiateMainPrefab();
+  engine::Resources::ReleaseUnused();
+}
+
+void GameStateLevel::UpdateLoadingState() {
+  if (_pendingLoads > 0 || _loadState != LoadState::Loading) return;
   ShowRootGameObjects(true);
+  _loadFailed = !SetUpLoadedLevel();
+  // A level that cannot be set up still reports loaded, so that the covered screen never waits
+  // for ever; entering it goes straight back to the map.
   _loadState = LoadState::Loaded;
 }
 
-void GameStateLevel::Enter() { engine::Time::SetTimeScale(1); }
+bool GameStateLevel::SetUpLoadedLevel() {
+  const std::string& name = _levelDescription.levelName;
+  const std::string contentFile = "Levels/" + name + "/content.json";
+  if (!_contentJson) {
+    engine::Log::Error("Level \"{0}\" cannot be played: {1} is missing or unreadable.", name, contentFile);
+    return false;
+  }
+  _content = LevelContent{};
+  if (!_content.ReadFrom(*_contentJson, contentFile)) return false;
+  const std::string biomeFile = std::string("Biomes/") + BiomeName(_levelDescription.biome) + ".json";
+  if (!_biomeJson) {
+    engine::Log::Error("Level \"{0}\" cannot be played: the biome file {1} is missing or unreadable.", name, biomeFile);
+    return false;
+  }
+  _biomeData = BiomeData{};
+  if (!_biomeData.ReadFrom(*_biomeJson, biomeFile)) return false;
+  if (!_itemsJson) engine::Log::Warning("Items/ItemDB.json is missing or unreadable; items show no pictures.");
 
-void GameStateLevel::Update(float) {
-  if (_game->states.IsChanging()) return;
-  if (_game->inputs->GetActionStart(InputAction::UI_CANCEL)) _game->states.Play(Game::StateID::MAP);
+  View::binder.InjectAll(*this);
+  if (!gridView) {
+    engine::Log::Error("The level scene has no grid view.");
+    return false;
+  }
+  if (background) background->SetBackground(_biomeData.background);
+
+  auto picture = engine::Resources::LoadDesignPicture(_content.levelDesign);
+  if (!picture) {
+    engine::Log::Error("Level \"{0}\" cannot be played: its picture {1} is missing or unreadable.", name,
+                       _content.levelDesign);
+    return false;
+  }
+  puzzle::PictureView view{picture->width, picture->height, picture->rgba.data(), picture->rgba.size()};
+  std::string error;
+  if (!puzzle::GridDataLoader::TryLoad(view, _gridData, error)) {
+    engine::Log::Error("Level \"{0}\" cannot be played: {1}: {2}", name, _content.levelDesign, error);
+    return false;
+  }
+  LevelStyle style;
+  style.ReadFrom(_biomeData.style, biomeFile);
+  if (!gridView->Generate(style, &_gridData)) {
+    engine::Log::Error("Level \"{0}\" cannot be played: the game has no frame for a {1}x{2} grid.", name,
+                       _gridData.Width(), _gridData.Height());
+    return false;
+  }
+  _gridSelector = std::make_unique<GridSelector_PC>(gridView, this);
+  _gridSelector->SetInputs(_game->inputs, &_game->isTouchControlFill);
+  _gridSelector->Select(0, 0);
+  _gridSelector->SetInteractable(true);
+  if (winAnimView) winAnimView->SetPicture(_content.levelDesign);
+
+  _board.Reset(&_gridData, this, this);
+  if (levelNameView) levelNameView->SetLevelName(name);
+  _numLineToFind = _gridData.GetLineToFindCount();
+  return true;
+}
+
+void GameStateLevel::Enter() {
+  if (_loadFailed) return;  // the first frame goes back to the map
+  _chestErrorPenality = 1;
+  Game::models.RegisterUnique(&_model);
+  if (QuestStateModel* quest = QuestModel()) quest->hasFailed = false;
+  _gameTimer = 0;
+  if (pauseView) pauseView->SetVisible(false);
+  Zuvo::EventDispatcher::Global().AddListener(this, &GameStateLevel::OnMenuButton);
+  _nLineFound = 0;
+  _isPaused = false;
+  _mustResume = false;
+  engine::Time::SetTimeScale(1);
+  FreezeAction(false, false);
+  _state = State::Play;
+  if (winAnimView) winAnimView->Play("Wait");
+  _model.rewardGold = _content.IsChest() ? (_levelDescription.isAlreadyDone ? _content.chestGoldMin : _content.chestGoldMax)
+                                         : _numLineToFind;
+  _board.ResetInteraction();
+  if (_gridSelector) _gridSelector->ResetStroke();
+  _goldLossPause.Clear();
+  _goldLossPause.Call(0.0f, [this](bool f, bool s) { FreezeAction(f, s); }, true, true);
+  _goldLossPause.Call(0.6f, [this](bool f, bool s) { FreezeAction(f, s); }, false, true);
+}
+
+void GameStateLevel::Exit() {
+  _leaving = true;
+  if (_loadFailed) return;
+  if (_mainPrefabInstance) {
+    std::vector<View*> views;
+    _mainPrefabInstance->GetComponentsInChildren(views, true);
+    for (View* v : views) v->Unregister();
+  }
+  Game::models.UnregisterUnique(&_model);
+  Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateLevel::OnMenuButton);
+  _game->taskRunner.Kill(&_goldLossPause);
+  engine::Time::SetTimeScale(1);
+  _game->save.Write();
 }
 
 void GameStateLevel::Unload() {
-  ShowRootGameObjects(false);
+  ++_loadGeneration;
+  _contentJson.reset();
+  _biomeJson.reset();
+  _itemsJson.reset();
   _loadState = LoadState::NotLoaded;
+  if (winAnimView) winAnimView->Play("Wait");
+  if (pauseView) pauseView->SetVisible(false);
+  _gridSelector.reset();
+  pauseView = nullptr;
+  gridView = nullptr;
+  background = nullptr;
+  winAnimView = nullptr;
+  levelNameView = nullptr;
+  if (_mainPrefabInstance) _mainPrefabInstance->Destroy();
+  _mainPrefabInstance = nullptr;
+  ShowRootGameObjects(false);
+  engine::Resources::ReleaseUnused();
+}
+
+QuestStateModel* GameStateLevel::QuestModel() const { return Game::models.Find<QuestStateModel>(); }
+
+engine::Int2 GameStateLevel::Cursor() const {
+  return _gridSelector ? _gridSelector->Selection() : engine::Int2{0, 0};
 }

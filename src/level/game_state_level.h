@@ -1,21 +1,130 @@
 #pragma once
-#include "core/game_state.h"
-#include "level/game_state_level_inputs.h"
+// One puzzle level as a game state: loads the level's content, the biome's look and the item
+// table, builds the solution grid from the level picture, sets up the grid view and its cursor,
+// then runs the level until it is won or lost. The puzzle rule itself is the LevelBoard; this
+// state answers the board's questions and owns the level's life cycle.
+#include <memory>
+#include <optional>
 
-// One puzzle level, from loading to outcome.
-class GameStateLevel : public GameState {
+#include "core/binder.h"
+#include "core/game_state.h"
+#include "engine/resources.h"
+#include "grid_view/grid_selector.h"
+#include "level/game_state_level_inputs.h"
+#include "level/level_board.h"
+#include "level/level_content.h"
+#include "level/level_state_model.h"
+#include "toolkit/game_events.h"
+#include "toolkit/timeline.h"
+
+class SpriteGridView;
+class LevelPauseView;
+class LevelOutcomeView;
+class LevelNameView;
+class LevelBackgroundView;
+class QuestStateModel;
+
+class GameStateLevel : public GameState, public IGridSelectorHandler, public LevelBoardHandler, public BoardView {
  public:
-  explicit GameStateLevel(Game* game) : GameState(game, "Level") {}
+  enum class State { Play = 0, Won = 1, Lost = 2 };
+
+  explicit GameStateLevel(Game* game);
+  ~GameStateLevel() override;
+
+  // GameState
   void Setup(const std::any& inputs) override;
   void Load() override;
   LoadState GetLoadState() override { return _loadState; }
   void Enter() override;
   void Update(float dt) override;
+  void Exit() override;
   void Unload() override;
-  void OnApplicationPause() {}
+
+  // The platform paused the application: show the pause menu if the level is being played.
+  void OnApplicationPause();
+
+  void Pause();
+  void Resume();
+  void ShowPauseMenu();
+  void HidePauseMenu();
+  void LooseQuest();
+  bool DoLooseOnItemUse() const;
+  bool DoLooseBecauseOfTime() const;
+  bool DoLooseOnError() const;
+  int GetQuestRemainingTime() const;
+  void Win();
+  void Loose();
+  void LeveComplete();
+  void LevelFailed();
+
+  // IGridSelectorHandler: the selector hands cells over to the board.
+  bool SelectCell(engine::Int2 cell, SelectorInteraction interaction, bool isFirstInteraction) override;
+
+  // What play scripts and tests read.
+  State GetState() const { return _state; }
+  bool IsPaused() const { return _isPaused; }
+  bool LoadFailed() const { return _loadFailed; }
+  const LevelBoard& Board() const { return _board; }
   const GameStateLevelInputs& Inputs() const { return _levelDescription; }
+  int LinesFound() const { return _nLineFound; }
+  int LinesToFind() const { return _numLineToFind; }
+  engine::Int2 Cursor() const;
+  SpriteGridView* GridView() const { return gridView; }
+
+  void DeclareInjections(core::Injector& in);
+
+  // Injected views of the level scene.
+  LevelPauseView* pauseView = nullptr;
+  SpriteGridView* gridView = nullptr;
+  LevelBackgroundView* background = nullptr;
+  LevelOutcomeView* winAnimView = nullptr;
+  LevelNameView* levelNameView = nullptr;
 
  private:
+  // LevelBoardHandler
+  bool IsItemInUse() const override { return false; }
+  void CancelItemUse() override {}
+  void UseTargettedItem(engine::Int2) override {}
+  void OnMistake(engine::Int2 cell) override;
+  void DamageMonster(int lines) override;
+  void CollectDropOnLine(bool isRow, int lineIndex) override;
+  void PlaySound(const char* eventName) override;
+  bool IsAutoFillOn() const override;
+  // BoardView: the board's changes go to the grid view.
+  void RevealCell(int x, int y, CellStatus status) override;
+  void RevealHorizontalGroup(int y, int groupIndex) override;
+  void RevealVerticalGroup(int x, int groupIndex) override;
+
+  // Monsters and the player's life arrive with the combat; until then every level is won by
+  // completing its lines, as a chest level is.
+  void AttackPlayer(int monsterIndex, bool fromTimer);
+  void FreezeAction(bool freeze, bool showSelector);
+
+  void UpdateLoadingState();
+  bool SetUpLoadedLevel();
+  void OnMenuButton(MenuButtonEvent e);
+  QuestStateModel* QuestModel() const;
+
   GameStateLevelInputs _levelDescription;
+  bool _isPaused = false;
+  bool _mustResume = false;
   LoadState _loadState = LoadState::NotLoaded;
+  bool _loadFailed = false;
+  bool _leaving = false;  // the outcome was acted on; later input is ignored
+  int _pendingLoads = 0;
+  std::optional<engine::Json> _contentJson, _biomeJson, _itemsJson;
+  LevelContent _content;
+  BiomeData _biomeData;
+  std::unique_ptr<GridSelector_PC> _gridSelector;
+  puzzle::GridData _gridData;
+  LevelBoard _board;
+  int _nLineFound = 0;
+  int _numLineToFind = 0;
+  State _state = State::Play;
+  LevelStateModel _model;
+  Zuvo::Timeline _goldLossPause;
+  float _gameTimer = 0;
+  engine::Node* _mainPrefabInstance = nullptr;
+  int _chestErrorPenality = 1;
+  int _loadGeneration = 0;  // completions of an abandoned load are ignored
 };

@@ -2,22 +2,42 @@
 
 #include "core/game.h"
 #include "engine/localization/localization.h"
+#include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/time.h"
 #include "level/game_state_level_inputs.h"
 #include "map/map_shell_view.h"
 #include "ui/view.h"
 
-GameStateMap::GameStateMap(Game* game)
-    : GameState(game, "Map"),
-      _choices{{"5x5_coin", BiomeID::Village},
-               {"10x10_key", BiomeID::Plain},
-               {"15x15_goblin", BiomeID::Swamp},
-               {"20x15_inn", BiomeID::Desert},
-               {"20x20_giant_spider", BiomeID::Mangrove}} {}
+GameStateMap::GameStateMap(Game* game) : GameState(game, "Map") {}
+
+void GameStateMap::ReadChoices() {
+  _choices.clear();
+  const char* file = "Map/levels.json";
+  auto json = engine::Resources::LoadJson("Map/levels");
+  auto list = json && json->is_object() ? json->find("levels") : engine::Json::iterator{};
+  if (!json || !json->is_object() || list == json->end() || !list->is_array()) {
+    engine::Log::Error("{0}: missing or without a \"levels\" list; the map offers no level.", file);
+    return;
+  }
+  for (const auto& e : *list) {
+    const std::string name = e.is_object() ? e.value("level", "") : "";
+    const auto biome = BiomeFromName(e.is_object() ? e.value("biome", "") : "");
+    if (name.empty() || !biome) {
+      engine::Log::Error("{0}: an entry needs a \"level\" name and a known \"biome\".", file);
+      continue;
+    }
+    _choices.push_back({name, *biome});
+  }
+}
 
 void GameStateMap::DeclareInjections(core::Injector& in) { in.Field(view); }
 
 void GameStateMap::Load() {
+  if (!_choicesRead) {
+    ReadChoices();
+    _choicesRead = true;
+  }
   ShowRootGameObjects(true);
   View::binder.InjectAll(*this);
   _loadState = LoadState::Loaded;
@@ -29,7 +49,7 @@ void GameStateMap::Enter() {
 }
 
 void GameStateMap::Update(float) {
-  if (_game->states.IsChanging()) return;
+  if (_game->states.IsChanging() || _choices.empty()) return;
   const int n = static_cast<int>(_choices.size());
   bool first = false;
   if (_game->inputs->GetActionRepeated(InputAction::RIGHT, first)) {
@@ -58,7 +78,7 @@ void GameStateMap::ShowMessage(const std::string& text) {
 }
 
 void GameStateMap::Refresh() {
-  if (!view) return;
+  if (!view || _choices.empty()) return;
   const LevelChoice& c = _choices[static_cast<size_t>(_selected)];
   const bool done = _game->save.IsLevelDone(c.levelName);
   view->Show(engine::Localization::Translate(c.levelName), BiomeName(c.biome), done, _selected,

@@ -10,8 +10,8 @@
 class MapShellView;
 
 // The world map. Its scene stays loaded for the whole run; the state shows its roots while it
-// is current. Until the world map's waypoints arrive, it offers the content levels in a row:
-// left and right choose one, confirming plays it.
+// is current. Until the world map's waypoints arrive, it offers the levels listed in
+// Map/levels.json in a row: left and right choose one, confirming plays it.
 class GameStateMap : public GameState, public MapMessageSink {
  public:
   struct LevelChoice {
@@ -31,10 +31,13 @@ class GameStateMap : public GameState, public MapMessageSink {
   MapShellView* view = nullptr;
 
   int SelectedIndex() const { return _selected; }
+  const std::string& Message() const { return _message; }
   const std::vector<LevelChoice>& Choices() const { return _choices; }
 
  private:
   void Refresh();
+  void ReadChoices();
+  bool _choicesRead = false;
   LoadState _loadState = LoadState::NotLoaded;
   std::vector<LevelChoice> _choices;
   int _selected = 0;

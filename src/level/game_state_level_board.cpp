@@ -1,0 +1,50 @@
+// The level's answers to the board: marks reach the grid view, mistakes and completed lines
+// reach the save, the quest and the opponents.
+#include "core/game.h"
+#include "grid_view/sprite_grid_view.h"
+#include "level/game_state_level.h"
+
+bool GameStateLevel::SelectCell(engine::Int2 cell, SelectorInteraction interaction, bool isFirstInteraction) {
+  if (_state != State::Play || _isPaused) return true;
+  return _board.SelectCell(cell, interaction, isFirstInteraction);
+}
+
+void GameStateLevel::OnMistake(engine::Int2) {
+  ++_game->save.numMistakes;
+  if (DoLooseOnError()) LooseQuest();
+  AttackPlayer(0, false);
+}
+
+void GameStateLevel::DamageMonster(int lines) {
+  if (lines <= 0) return;
+  _nLineFound += lines;
+  if (_nLineFound >= _numLineToFind) Win();
+}
+
+// The opponents' attack on a mistake comes with the combat.
+void GameStateLevel::AttackPlayer(int, bool) {}
+
+// Drops on lines come with the items.
+void GameStateLevel::CollectDropOnLine(bool, int) {}
+
+// Sound events come with the audio; the names are the ones the sound registry will use.
+void GameStateLevel::PlaySound(const char*) {}
+
+bool GameStateLevel::IsAutoFillOn() const { return _game->options.autoFill; }
+
+void GameStateLevel::FreezeAction(bool freeze, bool showSelector) {
+  if (_gridSelector) _gridSelector->SetInteractable(!freeze);
+  if (gridView) gridView->SetSelectorBlocked(freeze, showSelector);
+}
+
+void GameStateLevel::RevealCell(int x, int y, CellStatus status) {
+  if (gridView) gridView->RevealCell(x, y, status);
+}
+
+void GameStateLevel::RevealHorizontalGroup(int y, int groupIndex) {
+  if (gridView) gridView->RevealHorizontalGroup(y, groupIndex);
+}
+
+void GameStateLevel::RevealVerticalGroup(int x, int groupIndex) {
+  if (gridView) gridView->RevealVerticalGroup(x, groupIndex);
+}

@@ -1,0 +1,163 @@
+// The level's per-frame work, pause and resume, menu buttons, and the outcome.
+#include "core/game.h"
+#include "engine/input.h"
+#include "engine/localization/localization.h"
+#include "engine/log.h"
+#include "map/map_message_sink.h"
+#include "engine/time.h"
+#include "grid_view/sprite_grid_view.h"
+#include "level/game_state_level.h"
+#include "level/views/level_views.h"
+#include "map/quest.h"
+#include "toolkit/event_dispatcher.h"
+
+void GameStateLevel::Update(float dt) {
+  if (_loadFailed) {
+    // A level that could not be set up is left at once, with a word for the player on the map.
+    if (!_leaving && !_game->states.IsChanging()) {
+      _leaving = true;
+      if (auto* map = dynamic_cast<MapMessageSink*>(_game->states.GetState(Game::StateID::MAP)))
+        map->ShowMessage(engine::Localization::Translate("level_load_failed"));
+      _game->states.Play(Game::StateID::MAP);
+    }
+    return;
+  }
+  const bool playing = !_isPaused && _state == State::Play;
+  if (playing) {
+    if (_board.UserMadeFirstInput()) _gameTimer += dt;
+    if (_levelDescription.quest && _levelDescription.quest->condition == Quest::Condition::Timer &&
+        DoLooseBecauseOfTime())
+      LooseQuest();
+    if (_gridSelector) _gridSelector->Update();
+    if (!(pauseView && pauseView->IsVisible()) && _game->inputs->GetActionStart(InputAction::PAUSE)) ShowPauseMenu();
+  }
+  if (_mustResume) {
+    _mustResume = false;
+    Resume();
+  }
+  if (_state == State::Won && !_leaving && winAnimView && winAnimView->AllowsContinue() &&
+      (_game->inputs->GetActionStart(InputAction::UI_OK) || _game->inputs->GetTouchDown()))
+    LeveComplete();
+  if (_state == State::Lost && !_leaving && winAnimView && winAnimView->AllowsContinue()) {
+    if (_game->inputs->GetActionStart(InputAction::UI_OK)) {
+      _leaving = true;
+      _game->states.Play(Game::StateID::LEVEL);  // retry: a reload with the same inputs
+    } else if (_game->inputs->GetActionStart(InputAction::UI_CANCEL)) {
+      LevelFailed();
+    }
+  }
+}
+
+void GameStateLevel::OnApplicationPause() {
+  // Only a level being played pauses; an outcome screen or an open menu stays as it is.
+  if (_state == State::Play && !_isPaused && !_leaving && !_loadFailed) ShowPauseMenu();
+}
+
+void GameStateLevel::Pause() {
+  _isPaused = true;
+  engine::Time::SetTimeScale(0);
+}
+
+void GameStateLevel::Resume() {
+  _isPaused = false;
+  engine::Time::SetTimeScale(1);
+}
+
+void GameStateLevel::ShowPauseMenu() {
+  Pause();
+  if (pauseView) pauseView->SetVisible(true);
+}
+
+void GameStateLevel::HidePauseMenu() {
+  if (pauseView) pauseView->SetVisible(false);
+  // Resumes at the next frame, so the press that closed the menu never reaches the grid.
+  _mustResume = true;
+}
+
+void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
+  using Zuvo::ButtonID;
+  if (_leaving) return;
+  if (e.id == ButtonID::PAUSE) {
+    if (_state == State::Play && !_isPaused) ShowPauseMenu();
+    return;
+  }
+  if (!(pauseView && pauseView->IsInteractable())) return;
+  switch (e.id) {
+    case ButtonID::QUIT:
+      if (QuestStateModel* quest = QuestModel()) {
+        quest->hasFailed = true;
+        quest->currentQuest = nullptr;
+      }
+      _game->states.Play(Game::StateID::TITLE);
+      break;
+    case ButtonID::RESUME:
+      HidePauseMenu();
+      break;
+    case ButtonID::BACK_TO_MAP:
+      if (QuestStateModel* quest = QuestModel()) quest->hasFailed = true;
+      _game->states.Play(Game::StateID::MAP);
+      break;
+    case ButtonID::RETRY:
+      _game->states.Play(Game::StateID::LEVEL);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameStateLevel::LooseQuest() {
+  if (QuestStateModel* quest = QuestModel()) quest->hasFailed = true;
+}
+
+bool GameStateLevel::DoLooseOnItemUse() const {
+  return _levelDescription.quest && _levelDescription.quest->condition == Quest::Condition::NoItem;
+}
+
+bool GameStateLevel::DoLooseBecauseOfTime() const {
+  return _levelDescription.quest && _levelDescription.quest->condition == Quest::Condition::Timer &&
+         _gameTimer > static_cast<float>(_levelDescription.quest->timeLimit);
+}
+
+bool GameStateLevel::DoLooseOnError() const {
+  return _levelDescription.quest && _levelDescription.quest->condition == Quest::Condition::Perfect;
+}
+
+int GameStateLevel::GetQuestRemainingTime() const {
+  if (!_levelDescription.quest) return 0;
+  return static_cast<int>(static_cast<float>(_levelDescription.quest->timeLimit) - _gameTimer);
+}
+
+void GameStateLevel::Win() {
+  if (_state != State::Play) return;
+  Save& save = _game->save;
+  if (_content.IsChest()) save.SetGold(save.Gold() + std::max(0, _model.rewardGold));
+  const QuestStateModel* quest = QuestModel();
+  const bool counts = !_levelDescription.quest || !(quest && quest->hasFailed);
+  if (counts) save.GetLevel(_levelDescription.levelName).done = true;
+  save.Write();
+  _state = State::Won;
+  FreezeAction(true, false);
+  if (winAnimView) winAnimView->Play("Win");
+  if (counts) Zuvo::EventDispatcher::Global().Send(PlayerWonEvent{});
+}
+
+void GameStateLevel::Loose() {
+  if (_state != State::Play) return;
+  _state = State::Lost;
+  FreezeAction(true, false);
+  if (winAnimView) winAnimView->Play("Loose");
+  LooseQuest();
+  ++_game->save.numBeaten;
+}
+
+void GameStateLevel::LeveComplete() {
+  if (_leaving) return;
+  _leaving = true;
+  _game->states.Play(_levelDescription.isLastLevel ? Game::StateID::ENDING : Game::StateID::MAP);
+}
+
+void GameStateLevel::LevelFailed() {
+  if (_leaving) return;
+  _leaving = true;
+  _game->states.Play(Game::StateID::MAP);
+}
