@@ -32,6 +32,8 @@ class GridViewFixture : public ::testing::Test {
     o.width = width;
     o.height = height;
     ASSERT_TRUE(engine::Engine::Init(o));
+    // Drawing a software frame costs milliseconds; only the screenshots need it.
+    engine::Engine::SetRenderEveryFrame(false);
     engine::World::RegisterScene("GridTest", [](engine::Scene&) {});
     scene = engine::World::LoadSceneNow("GridTest");
     engine::Node* cam = scene->CreateRoot("Camera");
@@ -45,6 +47,7 @@ class GridViewFixture : public ::testing::Test {
   void SetUp() override { Open(1920, 1080); }
   void TearDown() override {
     engine::Engine::Shutdown();
+    engine::Engine::SetRenderEveryFrame(true);
     engine::World::Reset(true);
     engine::Input::Reset();
     engine::Time::Reset();

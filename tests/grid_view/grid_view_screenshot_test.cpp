@@ -125,6 +125,7 @@ class GridViewScreenshots : public GridViewFixture {
     const puzzle::GridData data = Picture(rows);
     ASSERT_TRUE(view->Generate(BiomeStyle(biome), &data));
     PlayHalf(data);
+    engine::Engine::SetRenderEveryFrame(true);
     Frames(2);
     const std::string file = ShotPath(name);
     ASSERT_TRUE(engine::Engine::GetBackend()->Screenshot(file)) << file;
