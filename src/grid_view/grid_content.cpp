@@ -111,7 +111,10 @@ bool GridSpriteCatalogue::ReadFrom(const engine::Json& json, const std::string& 
     engine::Log::Error("{0}: the sprite catalogue is not an object.", source);
     return false;
   }
-  for (const auto& [id, e] : json.items()) {
+  for (const auto& item : json.items()) {
+    // Plain names, not a structured binding: the lambda below captures the entry.
+    const std::string& id = item.key();
+    const engine::Json& e = item.value();
     Entry entry;
     const auto picture = e.is_object() ? e.find("picture") : e.end();
     if (!e.is_object() || picture == e.end() || !picture->is_string()) {
