@@ -54,12 +54,6 @@ engine::SpritePtr SpriteGridView::SizeSprite(const std::string& id) const {
   return sprites ? sprites->Get(id) : nullptr;
 }
 
-bool SpriteGridView::Generate(const engine::Json& styleRecord, const puzzle::GridData* dataSource, const std::string& source) {
-  LevelStyle levelStyle;
-  levelStyle.ReadFrom(styleRecord, source);
-  return Generate(levelStyle, dataSource);
-}
-
 bool SpriteGridView::Generate(const LevelStyle& levelStyle, const puzzle::GridData* dataSource) {
   style = levelStyle;
   _dataSource = dataSource;

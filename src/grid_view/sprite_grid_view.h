@@ -88,10 +88,6 @@ class SpriteGridView : public View, public IGridView {
   // Builds the grid for `dataSource` (null keeps the current size and shows no numbers).
   // Refuses a size missing from `sizes` with one error, clearing the previous grid: false.
   bool Generate(const LevelStyle& levelStyle, const puzzle::GridData* dataSource);
-  // The same, reading the biome's style record first (`source` names it in errors); a bad
-  // style record is reported and drawn in the default colours.
-  bool Generate(const engine::Json& styleRecord, const puzzle::GridData* dataSource,
-                const std::string& source = "the biome's grid style");
 
   // IGridView ---------------------------------------------------------------------------------
   void Select(int x, int y) override;
