@@ -61,6 +61,15 @@ std::string HeadlessRunner::Where(int line) const { return _script.file + ":" + 
 
 void HeadlessRunner::Frame() { Engine::Frame(_options.dt); }
 
+void HeadlessRunner::Press(bool down, bool tap, const std::function<void(bool)>& feed) {
+  Engine::QueueInput([feed, down] { feed(down); });
+  if (!tap) return;
+  Frame();
+  // Released in a frame of its own, so that the next press is a new press.
+  Engine::QueueInput([feed] { feed(false); });
+  Frame();
+}
+
 RunResult HeadlessRunner::Run() {
   Input::FeedPadConnected(1);
   for (const Command& c : _script.commands) {
@@ -112,41 +121,18 @@ bool HeadlessRunner::Execute(const Command& c) {
     }
     case CommandKind::Until:
       return RunUntil(c.args[0], c.seconds, c.line);
-    case CommandKind::Key: {
-      const int k = c.keyCode;
-      Engine::QueueInput([k] { Input::FeedKey(k, true); });
-      Frame();
-      // Released in a frame of its own, so that the next press is a new press.
-      Engine::QueueInput([k] { Input::FeedKey(k, false); });
-      Frame();
-      return true;
-    }
-    case CommandKind::KeyDown: {
-      const int k = c.keyCode;
-      Engine::QueueInput([k] { Input::FeedKey(k, true); });
-      return true;
-    }
+    case CommandKind::Key:
+    case CommandKind::KeyDown:
     case CommandKind::KeyUp: {
       const int k = c.keyCode;
-      Engine::QueueInput([k] { Input::FeedKey(k, false); });
+      Press(c.kind != CommandKind::KeyUp, c.kind == CommandKind::Key, [k](bool down) { Input::FeedKey(k, down); });
       return true;
     }
-    case CommandKind::Pad: {
-      const int b = c.padButton;
-      Engine::QueueInput([b] { Input::FeedPadButton(b, true); });
-      Frame();
-      Engine::QueueInput([b] { Input::FeedPadButton(b, false); });
-      Frame();
-      return true;
-    }
-    case CommandKind::PadDown: {
-      const int b = c.padButton;
-      Engine::QueueInput([b] { Input::FeedPadButton(b, true); });
-      return true;
-    }
+    case CommandKind::Pad:
+    case CommandKind::PadDown:
     case CommandKind::PadUp: {
       const int b = c.padButton;
-      Engine::QueueInput([b] { Input::FeedPadButton(b, false); });
+      Press(c.kind != CommandKind::PadUp, c.kind == CommandKind::Pad, [b](bool down) { Input::FeedPadButton(b, down); });
       return true;
     }
     case CommandKind::Stick: {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a play script against the running game: every input goes through the engine's input
 // devices, frames advance on a fixed step, and expectations compare dump fields.
+#include <functional>
 #include <string>
 
 #include "app/play_script.h"
@@ -22,6 +23,8 @@ class HeadlessRunner {
  private:
   bool Execute(const Command& c);
   void Frame();
+  // Feeds a press (down) or a release; a tap holds the press one frame and releases it in the next.
+  void Press(bool down, bool tap, const std::function<void(bool)>& feed);
   bool RunUntil(const std::string& state, double seconds, int line);
   bool Expect(const Command& c);
   std::string Where(int line) const;

@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 
@@ -63,6 +64,17 @@ void Engine::Shutdown() {
   s.queuedInput.clear();
   s.pauseHandler = nullptr;
   s.quitHandler = nullptr;
+}
+
+bool Backend::Screenshot(const std::string& file) {
+  Picture frame;
+  if (!ReadPixels(frame)) return false;
+  std::string error;
+  if (!SavePng(frame, file, error)) {
+    Log::Error("Cannot write the screenshot {0}: {1}", file, error);
+    return false;
+  }
+  return true;
 }
 
 bool Engine::IsRunning() { return S().running; }

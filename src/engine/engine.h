@@ -44,7 +44,8 @@ class Backend {
   // Draws every camera's view of the loaded scenes and presents the frame.
   virtual void Render() = 0;
   // Writes the last presented frame as a PNG.
-  virtual bool Screenshot(const std::string& file) = 0;
+  // The last frame read back (ReadPixels) and written as a PNG; false, logged, on failure.
+  bool Screenshot(const std::string& file);
   // Drawable size in pixels (the off-screen surface when headless).
   virtual Int2 ScreenSize() const = 0;
   virtual void SetVsync(bool on) = 0;

@@ -42,16 +42,6 @@ class HeadlessBackend final : public Backend {
 
   bool ReadPixels(Picture& out) override { return _device && _device->ReadPixels(out); }
 
-  bool Screenshot(const std::string& file) override {
-    Picture frame;
-    if (!ReadPixels(frame)) return false;
-    std::string error;
-    if (!SavePng(frame, file, error)) {
-      Log::Error("Cannot write the screenshot {0}: {1}", file, error);
-      return false;
-    }
-    return true;
-  }
 
   Int2 ScreenSize() const override { return _size; }
   void SetVsync(bool) override {}

@@ -111,16 +111,6 @@ class SdlBackend final : public Backend {
     return _device->ReadPixels(out);
   }
 
-  bool Screenshot(const std::string& file) override {
-    Picture frame;
-    if (!ReadPixels(frame)) return false;
-    std::string error;
-    if (!SavePng(frame, file, error)) {
-      Log::Error("Cannot write the screenshot {0}: {1}", file, error);
-      return false;
-    }
-    return true;
-  }
 
   Int2 ScreenSize() const override { return _device ? _device->OutputSize() : Int2{}; }
 
