@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Levels that cannot be played: a name without content, a picture of a size the game does not
-# frame, a biome without its file. Each is one clear error, and the game returns to the map
+# frame, a biome without its file; then malformed tuning, level descriptions and config. Each is one clear error, and the game returns to the map
 # instead of staying behind the covered screen. Runs on a copy of the content with those faults.
 # Usage: broken_content.sh NONOQUEST SOURCE_DIR
 set -euo pipefail
@@ -66,3 +66,18 @@ for expected in 'Level "no_such_level" cannot be played' \
 done
 [ $fail -eq 0 ] || { echo "$out"; exit 1; }
 echo "broken content: 3 faults reported, back to the map each time"
+
+# Start-up records that are malformed: the game still reaches its title, the map and a level.
+printf '{ "initialGold": ' > "$content/Tweak.json"
+printf '[1, 2' > "$content/descriptionRegistry.json"
+printf 'level\nlevel:\n' > "$content/config.txt"
+printf 'until TITLE 10\nkey Return\nuntil MAP 10\nkey Right\nkey Right\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' > "$work/startup.play"
+out=$("$game" --headless --script "$work/startup.play" --content "$content" --data-dir "$work/data" --fresh-data 2>&1) || {
+  echo "$out"
+  echo "the game did not reach a level with broken start-up records"
+  exit 1
+}
+for expected in 'Tweak.json: malformed JSON' 'descriptionRegistry.json: malformed JSON'; do
+  grep -q "$expected" <<<"$out" || { echo "missing log line: $expected"; echo "$out"; exit 1; }
+done
+echo "broken start-up records: reported, and the game plays on"
