@@ -27,12 +27,12 @@ AudioClip AudioClip::FromMono(std::string name, const std::vector<float>& mono) 
 
 bool AudioClip::FromWav(const std::string& bytes, const std::string& name, AudioClip& out, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return error = std::string("unreadable WAV: ") + SDL_GetError(), false;
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return error = std::string("unreadable WAV: ") + SDL_GetError(), false;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AUDIO_CHANNELS, AUDIO_SAMPLE_RATE) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, AUDIO_CHANNELS, AUDIO_SAMPLE_RATE) < 0) {
     SDL_FreeWAV(buffer);
     return error = std::string("unsupported WAV format: ") + SDL_GetError(), false;
   }
