@@ -135,6 +135,10 @@ int main(int argc, char** argv) {
   if (o.headless && script && !o.drawEveryFrame) engine::Engine::SetRenderEveryFrame(false);
 
   scenes::RegisterAll();
+  // Closing the window keeps the player's progress: the save is written before the loop stops.
+  engine::Engine::SetQuitHandler([] {
+    if (Game* game = Game::Get(); game && game->IsRunning()) game->save.Write();
+  });
   engine::Engine::SetApplicationPauseHandler([](bool pause) {
     if (Game* game = Game::Get()) game->OnApplicationPause(pause);
   });
