@@ -25,10 +25,12 @@ measure() {
 
 measure headless "$bin" --headless
 if command -v Xvfb >/dev/null 2>&1; then
-  Xvfb :87 -screen 0 1920x1080x24 >/dev/null 2>&1 &
+  display=87
+  while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
   xvfb=$!
   sleep 1
-  DISPLAY=:87 measure window "$bin"
-  kill "$xvfb"
+  DISPLAY=":$display" measure window "$bin"
+  kill "$xvfb" 2>/dev/null || true
 fi
 build/release/bench/bench_idle_frame
