@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
+#include "map/quest.h"
 
 namespace app {
 
@@ -44,6 +45,13 @@ engine::Json DumpLevel(const GameStateLevel& level) {
   d["cells"] = cells;
   const engine::Int2 c = level.Cursor();
   d["cursor"] = engine::Json::array({c.x, c.y});
+  if (const Quest* quest = level.Inputs().quest) {
+    static const char* const conditions[] = {"None", "Timer", "NoItem", "Perfect", "Troll"};
+    const auto* model = Game::models.Find<QuestStateModel>();
+    d["quest"] = {{"condition", conditions[static_cast<int>(quest->condition)]},
+                  {"failed", model && model->hasFailed},
+                  {"remainingTime", level.GetQuestRemainingTime()}};
+  }
   return d;
 }
 }  // namespace
@@ -64,6 +72,8 @@ engine::Json DumpGame() {
       m["state"] = game->states.GetCurrentState() == map ? "Idle" : "Hidden";
       m["waypoint"] = map->SelectedIndex();
       m["message"] = map->Message();
+      if (!map->Choices().empty())
+        m["selectedDone"] = game->save.IsLevelDone(map->Choices()[static_cast<size_t>(map->SelectedIndex())].levelName);
       d["map"] = m;
     }
   }

@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
+#include "map/quest.h"
 #include "story/game_state_ending.h"
 #include "story/game_state_intro.h"
 #include "story/game_state_title.h"
@@ -17,7 +18,9 @@
 core::Binder Game::models;
 
 Game::Game() = default;
-Game::~Game() = default;
+Game::~Game() {
+  if (_questModel) models.UnregisterUnique(_questModel.get());
+}
 
 void Game::Start() {
   if (auto* backend = engine::Engine::GetBackend()) backend->SetVsync(true);
@@ -48,6 +51,9 @@ void Game::Init() {
   add(std::make_unique<GameStateMap>(this), StateID::MAP);
   add(std::move(level), StateID::LEVEL);
   add(std::make_unique<GameStateEnding>(this), StateID::ENDING);
+
+  _questModel = std::make_unique<QuestStateModel>();
+  models.RegisterUnique(_questModel.get());
 
   vibrations->Load();
 }

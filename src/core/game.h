@@ -19,6 +19,7 @@
 #include "ui/fade_view.h"
 
 class GameStateLevel;
+class QuestStateModel;
 
 class Game : public Zuvo::SingletonBehaviour<Game> {
  public:
@@ -69,6 +70,7 @@ class Game : public Zuvo::SingletonBehaviour<Game> {
 
  private:
   static inline std::string s_levelOverride;
+  std::unique_ptr<QuestStateModel> _questModel;
   bool _isRunning = false;
   std::vector<std::unique_ptr<GameState>> _ownedStates;
 };

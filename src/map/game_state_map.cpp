@@ -11,8 +11,25 @@
 
 GameStateMap::GameStateMap(Game* game) : GameState(game, "Map") {}
 
+namespace {
+bool ReadQuest(const engine::Json& j, Quest& quest) {
+  static const char* const names[] = {"None", "Timer", "NoItem", "Perfect", "Troll"};
+  if (!j.is_object() || !j.contains("condition") || !j["condition"].is_string()) return false;
+  const std::string condition = j["condition"].get<std::string>();
+  for (int i = 0; i < 5; ++i)
+    if (condition == names[i]) {
+      quest.condition = static_cast<Quest::Condition>(i);
+      quest.timeLimit = j.value("timeLimit", 0);
+      quest.rewardGold = j.value("rewardGold", 0);
+      return true;
+    }
+  return false;
+}
+}  // namespace
+
 void GameStateMap::ReadChoices() {
   _choices.clear();
+  _quests.clear();
   const char* file = "Map/levels.json";
   auto json = engine::Resources::LoadJson("Map/levels");
   auto list = json && json->is_object() ? json->find("levels") : engine::Json::iterator{};
@@ -27,7 +44,18 @@ void GameStateMap::ReadChoices() {
       engine::Log::Error("{0}: an entry needs a \"level\" name and a known \"biome\".", file);
       continue;
     }
-    _choices.push_back({name, *biome});
+    LevelChoice choice{name, *biome, -1};
+    if (auto q = e.find("quest"); q != e.end()) {
+      Quest quest;
+      if (!ReadQuest(*q, quest)) {
+        engine::Log::Error("{0}: the quest of \"{1}\" needs a \"condition\" (None, Timer, NoItem, Perfect, Troll).", file,
+                           name);
+      } else {
+        _quests.push_back(quest);
+        choice.quest = static_cast<int>(_quests.size()) - 1;
+      }
+    }
+    _choices.push_back(choice);
   }
 }
 
@@ -62,8 +90,11 @@ void GameStateMap::Update(float) {
   if (_game->inputs->GetActionStart(InputAction::UI_OK)) {
     const LevelChoice& c = _choices[static_cast<size_t>(_selected)];
     _message.clear();
+    const Quest* quest = c.quest >= 0 ? &_quests[static_cast<size_t>(c.quest)] : nullptr;
+    if (auto* model = Game::models.Find<QuestStateModel>())
+      model->Reset(quest, _game->save.IsLevelDone(c.levelName));
     _game->states.Play(Game::StateID::LEVEL,
-                       GameStateLevelInputs(_selected, c.levelName, _selected == n - 1, c.biome, nullptr));
+                       GameStateLevelInputs(_selected, c.levelName, _selected == n - 1, c.biome, quest));
   }
 }
 

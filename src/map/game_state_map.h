@@ -1,10 +1,12 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/binder.h"
 #include "core/game_state.h"
 #include "level/biome_id.h"
+#include "map/quest.h"
 #include "map/map_message_sink.h"
 
 class MapShellView;
@@ -17,6 +19,7 @@ class GameStateMap : public GameState, public MapMessageSink {
   struct LevelChoice {
     std::string levelName;
     BiomeID biome;
+    int quest = -1;  // index into the quests, or -1 for none
   };
 
   explicit GameStateMap(Game* game);
@@ -40,6 +43,7 @@ class GameStateMap : public GameState, public MapMessageSink {
   bool _choicesRead = false;
   LoadState _loadState = LoadState::NotLoaded;
   std::vector<LevelChoice> _choices;
+  std::deque<Quest> _quests;  // stable addresses: a play keeps a pointer to its quest
   int _selected = 0;
   std::string _message;
 };

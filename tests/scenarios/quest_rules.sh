@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Quest conditions in a level: a Perfect quest fails at the first wrong fill and a Timer quest
+# when its time has run out, counted from the first grid input; the level goes on, and a win
+# then does not mark the level done. Runs on a copy of the content whose map offers quests.
+# Usage: quest_rules.sh NONOQUEST SOURCE_DIR
+set -euo pipefail
+game=$1
+src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$src/content" "$work/content"
+cat > "$work/content/Map/levels.json" <<'JSON'
+{"levels": [
+  {"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Perfect"}},
+  {"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Timer", "timeLimit": 2}},
+  {"level": "5x5_coin", "biome": "Village"}
+]}
+JSON
+cat > "$work/quests.play" <<'PLAY'
+until TITLE 10
+key Return
+until MAP 10
+# Perfect: one wrong fill fails the quest; the level goes on and can still be won.
+key Return
+until LEVEL 10
+expect level.quest.condition == Perfect
+expect level.quest.failed == false
+key X
+expect level.cells[4] == !....
+expect level.quest.failed == true
+expect level.state == Play
+autosolve
+frames 2
+expect level.state == Won
+wait 1
+key Return
+until MAP 10
+expect map.selectedDone == false
+# Timer: the clock waits for the first grid input, then the quest fails after its limit.
+key Right
+key Return
+until LEVEL 10
+expect level.quest.condition == Timer
+wait 3
+expect level.quest.failed == false
+expect level.quest.remainingTime == 2
+key C
+wait 2.2
+expect level.quest.failed == true
+expect level.quest.remainingTime <= 0
+expect level.state == Play
+autosolve
+frames 2
+expect level.state == Won
+wait 1
+key Return
+until MAP 10
+expect map.selectedDone == false
+# Without a quest the same win counts; this last level of the list leads to the ending.
+key Right
+key Return
+until LEVEL 10
+autosolve
+frames 2
+expect level.state == Won
+wait 1
+key Return
+until ENDING 10
+expect map.selectedDone == true
+PLAY
+"$game" --headless --script "$work/quests.play" --content "$work/content" --data-dir "$work/data" --fresh-data >/dev/null
+echo "quest rules: Perfect and Timer quests fail as they should, a failed quest's win does not count, the last level ends the game"
