@@ -4,5 +4,5 @@
 // The ending pages, in the "Ending" scene.
 class GameStateEnding : public SceneLoadingState {
  public:
-  explicit GameStateEnding(Game* game) : SceneLoadingState(game, "Ending") {}
+  explicit GameStateEnding(Game* game);
 };

@@ -4,5 +4,5 @@
 // The intro: story pages and the choice of hero, in the "Intro" scene.
 class GameStateIntro : public SceneLoadingState {
  public:
-  explicit GameStateIntro(Game* game) : SceneLoadingState(game, "Intro") {}
+  explicit GameStateIntro(Game* game);
 };

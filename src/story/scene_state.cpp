@@ -1,5 +1,7 @@
 #include "story/scene_state.h"
 
+#include "core/game.h"
+
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -16,6 +18,12 @@ void SceneLoadingState::Load() {
 void SceneLoadingState::Enter() {
   engine::Time::SetTimeScale(1);
   ShowRootGameObjects(true);
+}
+
+void SceneLoadingState::Update(float) {
+  if (_game->states.IsChanging()) return;
+  if (_game->inputs->GetActionStart(InputAction::UI_OK) || _game->inputs->GetTouchDown())
+    _game->states.Play(static_cast<Game::StateID>(_nextState));
 }
 
 void SceneLoadingState::Unload() {

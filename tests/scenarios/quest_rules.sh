@@ -67,6 +67,10 @@ wait 1
 key Return
 until ENDING 10
 expect map.selectedDone == true
+# The ending goes back to the title.
+wait 0.5
+key Return
+until TITLE 10
 PLAY
 "$game" --headless --script "$work/quests.play" --content "$work/content" --data-dir "$work/data" --fresh-data >/dev/null
 echo "quest rules: Perfect and Timer quests fail as they should, a failed quest's win does not count, the last level ends the game"
