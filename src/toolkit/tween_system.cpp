@@ -4,27 +4,31 @@ namespace SimpleTween {
 
 TweenSystem::~TweenSystem() { Clear(); }
 
-void TweenSystem::Position(engine::Node* instance, engine::Vec3 endPosition, float duration, int tag) {
-  if (!instance || instance->IsDestroyed()) return;
+namespace {
+// A tween of `type` on `instance`, its target handle and duration set; the caller adds the ends.
+Tween NewTween(Tween::TypeID type, engine::Node* instance, float duration) {
   Tween tween;
-  tween.typeID = Tween::TypeID::Position;
+  tween.typeID = type;
   tween.target = Zuvo::NodeHandle::Of(instance);
   tween.targetTransform = instance;
+  tween.duration = duration;
+  return tween;
+}
+}  // namespace
+
+void TweenSystem::Position(engine::Node* instance, engine::Vec3 endPosition, float duration, int tag) {
+  if (!instance || instance->IsDestroyed()) return;
+  Tween tween = NewTween(Tween::TypeID::Position, instance, duration);
   tween.positionStart = instance->WorldPosition();
   tween.positionEnd = endPosition;
-  tween.duration = duration;
   AddTween(std::move(tween), tag);
 }
 
 void TweenSystem::Scale(engine::Node* instance, engine::Vec3 endScale, float duration, int tag) {
   if (!instance || instance->IsDestroyed()) return;
-  Tween tween;
-  tween.typeID = Tween::TypeID::Scale;
-  tween.target = Zuvo::NodeHandle::Of(instance);
-  tween.targetTransform = instance;
+  Tween tween = NewTween(Tween::TypeID::Scale, instance, duration);
   tween.scaleStart = instance->LocalScale();
   tween.scaleEnd = endScale;
-  tween.duration = duration;
   AddTween(std::move(tween), tag);
 }
 
@@ -36,13 +40,9 @@ void TweenSystem::UIColor(engine::Node* instance, engine::Color endColor, float 
   if (!instance || instance->IsDestroyed()) return;
   const engine::Graphic* first = instance->GetComponentInChildren<engine::Graphic>();
   if (!first) return;
-  Tween tween;
-  tween.typeID = Tween::TypeID::UIColor;
-  tween.target = Zuvo::NodeHandle::Of(instance);
-  tween.targetTransform = instance;
+  Tween tween = NewTween(Tween::TypeID::UIColor, instance, duration);
   tween.colorStart = first->GetColor();
   tween.colorEnd = endColor;
-  tween.duration = duration;
   AddTween(std::move(tween), tag);
 }
 
