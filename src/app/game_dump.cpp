@@ -11,19 +11,28 @@
 
 namespace app {
 
-namespace {
-const char* StateName(Game& game) {
-  GameState* current = game.states.GetCurrentState();
+const char* CurrentStateName() {
+  Game* game = Game::Get();
+  if (!game || !game->IsRunning()) return "NONE";
+  GameState* current = game->states.GetCurrentState();
   static const char* const names[] = {"TITLE", "INTRO", "MAP", "LEVEL", "ENDING"};
   for (int id = 0; id <= 4; ++id)
-    if (current && current == game.states.GetState(static_cast<Game::StateID>(id))) return names[id];
+    if (current && current == game->states.GetState(static_cast<Game::StateID>(id))) return names[id];
   return "NONE";
 }
+
+bool IsChangingState() {
+  Game* game = Game::Get();
+  return game && game->IsRunning() && game->states.IsChanging();
+}
+
+namespace {
 
 engine::Json DumpLevel(const GameStateLevel& level) {
   engine::Json d;
   d["name"] = level.Inputs().levelName;
-  d["kind"] = "chest";
+  const LevelContent& content = level.Content();
+  d["kind"] = content.IsBoss() ? "boss" : (content.IsMonster() ? "monster" : "chest");
   static const char* const states[] = {"Play", "Won", "Lost"};
   d["state"] = states[static_cast<int>(level.GetState())];
   d["paused"] = level.IsPaused();
@@ -62,8 +71,8 @@ engine::Json DumpGame() {
   d["time"] = engine::Time::UnscaledTime();
   Game* game = Game::Get();
   const bool running = game && game->IsRunning();
-  d["state"] = running ? StateName(*game) : "NONE";
-  d["changing"] = running && game->states.IsChanging();
+  d["state"] = CurrentStateName();
+  d["changing"] = IsChangingState();
   if (running && game->levelState && game->states.GetCurrentState() == game->levelState && game->levelState->Board().Grid())
     d["level"] = DumpLevel(*game->levelState);
   if (running) {

@@ -83,16 +83,14 @@ bool HeadlessRunner::RunUntil(const std::string& state, double seconds, int line
   const double start = engine::Engine::Now();
   double waited = 0;
   while (waited <= seconds) {
-    const engine::Json dump = DumpGame();
-    if (dump["state"] == state && dump["changing"] == false) return true;
+    if (state == CurrentStateName() && !IsChangingState()) return true;
     Frame();
     waited += _options.dt;
     if (Engine::QuitRequested()) break;
   }
-  const engine::Json dump = DumpGame();
-  std::fprintf(stderr, "%suntil %s timed out after %.2f s (state %s, changing %s, %.0f ms of real time)\n",
-               Where(line).c_str(), state.c_str(), seconds, dump["state"].dump().c_str(),
-               dump["changing"].dump().c_str(), (engine::Engine::Now() - start) * 1000);
+  std::fprintf(stderr, "%suntil %s timed out after %.2f s (state \"%s\", changing %s, %.0f ms of real time)\n",
+               Where(line).c_str(), state.c_str(), seconds, CurrentStateName(), IsChangingState() ? "true" : "false",
+               (engine::Engine::Now() - start) * 1000);
   return false;
 }
 

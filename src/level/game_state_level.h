@@ -66,6 +66,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   bool LoadFailed() const { return _loadFailed; }
   const LevelBoard& Board() const { return _board; }
   const GameStateLevelInputs& Inputs() const { return _levelDescription; }
+  const LevelContent& Content() const { return _content; }
   int LinesFound() const { return _nLineFound; }
   int LinesToFind() const { return _numLineToFind; }
   engine::Int2 Cursor() const;
