@@ -7,7 +7,7 @@
 #include "engine/time.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
-#include "map/quest.h"
+#include "core/quest.h"
 
 namespace app {
 
@@ -73,8 +73,8 @@ engine::Json DumpGame() {
   const bool running = game && game->IsRunning();
   d["state"] = CurrentStateName();
   d["changing"] = IsChangingState();
-  if (running && game->levelState && game->states.GetCurrentState() == game->levelState && game->levelState->Board().Grid())
-    d["level"] = DumpLevel(*game->levelState);
+  if (GameStateLevel* level = running ? GameStateLevel::Current(*game) : nullptr; level && level->Board().Grid())
+    d["level"] = DumpLevel(*level);
   if (running) {
     if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
       engine::Json m;

@@ -13,17 +13,17 @@
 #include "grid_view/level_style.h"
 #include "grid_view/sprite_grid_view.h"
 #include "level/views/level_views.h"
-#include "map/map_message_sink.h"
-#include "map/quest.h"
+#include "core/map_message_sink.h"
+#include "core/quest.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/puzzle_limits.h"
 #include "toolkit/event_dispatcher.h"
 #include "ui/view.h"
 
-GameStateLevel::GameStateLevel(Game* game) : GameState(game, "Level") {}
+GameStateLevel::GameStateLevel(Game* game) : GameStateWith(game, "Level") {}
 GameStateLevel::~GameStateLevel() = default;
 
-void GameStateLevel::DeclareInjections(core::Injector& in) {
+void GameStateLevel::DeclareInjections(Zuvo::Injector& in) {
   in.Field(pauseView);
   in.Field(gridView);
   in.Field(background);
@@ -31,13 +31,11 @@ void GameStateLevel::DeclareInjections(core::Injector& in) {
   in.Field(levelNameView);
 }
 
-void GameStateLevel::Setup(const std::any& inputs) {
-  if (const auto* in = std::any_cast<GameStateLevelInputs>(&inputs)) {
-    _levelDescription = *in;
-  } else {
-    engine::Log::Error("The level state was given inputs of the wrong kind.");
-  }
+GameStateLevel* GameStateLevel::Current(const Game& game) {
+  return dynamic_cast<GameStateLevel*>(game.states.GetCurrentState());
 }
+
+void GameStateLevel::Setup(const GameStateLevelInputs& inputs) { _levelDescription = inputs; }
 
 void GameStateLevel::Load() {
   _loadState = LoadState::Loading;

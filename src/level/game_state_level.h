@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/binder.h"
-#include "core/game_state.h"
+#include "toolkit/binder.h"
+#include "core/game_fsm.h"
 #include "engine/resources.h"
 #include "grid_view/grid_selector.h"
-#include "level/game_state_level_inputs.h"
+#include "core/game_state_level_inputs.h"
 #include "level/level_board.h"
 #include "level/level_content.h"
 #include "level/level_state_model.h"
@@ -24,7 +24,7 @@ class LevelNameView;
 class LevelBackgroundView;
 class QuestStateModel;
 
-class GameStateLevel : public GameState, public IGridSelectorHandler, public LevelBoardHandler, public BoardView {
+class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridSelectorHandler, public LevelBoardHandler, public BoardView {
  public:
   enum class State { Play = 0, Won = 1, Lost = 2 };
 
@@ -32,7 +32,10 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   ~GameStateLevel() override;
 
   // GameState
-  void Setup(const std::any& inputs) override;
+  // The level state when it is the game's current state, else null.
+  static GameStateLevel* Current(const Game& game);
+
+  void Setup(const GameStateLevelInputs& inputs) override;
   void Load() override;
   LoadState GetLoadState() override { return _loadState; }
   void Enter() override;
@@ -41,7 +44,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   void Unload() override;
 
   // The platform paused the application: show the pause menu if the level is being played.
-  void OnApplicationPause();
+  void OnApplicationPause() override;
 
   void Pause();
   void Resume();
@@ -72,7 +75,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   engine::Int2 Cursor() const;
   SpriteGridView* GridView() const { return gridView; }
 
-  void DeclareInjections(core::Injector& in);
+  void DeclareInjections(Zuvo::Injector& in);
 
   // Injected views of the level scene.
   LevelPauseView* pauseView = nullptr;

@@ -3,12 +3,12 @@
 #include "engine/input.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
-#include "map/map_message_sink.h"
+#include "core/map_message_sink.h"
 #include "engine/time.h"
 #include "grid_view/sprite_grid_view.h"
 #include "level/game_state_level.h"
 #include "level/views/level_views.h"
-#include "map/quest.h"
+#include "core/quest.h"
 #include "toolkit/event_dispatcher.h"
 
 void GameStateLevel::Update(float dt) {

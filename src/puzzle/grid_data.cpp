@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/list_pool.h"
+#include "pools/list_pool.h"
 
 namespace puzzle {
 

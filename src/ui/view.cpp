@@ -2,7 +2,7 @@
 
 #include "engine/node.h"
 
-core::Binder View::binder;
+Zuvo::Binder View::binder;
 View* View::focusedView = nullptr;
 
 void View::ResetStatics() {
