@@ -15,6 +15,7 @@
 #include "level/views/hero_life_view.h"
 #include "level/views/level_views.h"
 #include "scenes/scenes.h"
+#include "ui/aspect_placement.h"
 #include "ui/menu_button.h"
 #include "ui/ui_builder.h"
 
@@ -68,6 +69,10 @@ engine::ui::RectTransform* MakeBar(engine::Node* parent, const std::string& name
 
 void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
   engine::Node* root = UI::MakeRect(canvas, "EnemyBox", UI::Anchors::Point(1, 0.5f), {-330, 60}, {600, 600});
+  // Beside the grid on a wide screen, above it on a tall one.
+  auto* placement = root->AddComponent<AspectPlacement>();
+  placement->wide = {{1, 0.5f}, {-330, 60}, 1};
+  placement->tall = {{0.5f, 1}, {120, -1000}, 1.6f};
   auto* box = root->AddComponent<EnemyBoxView>();
   out = box;
   box->monstersRoot = UI::MakeRect(root, "Monsters", UI::Anchors::Stretch(), {0, 0}, {0, 0});
@@ -107,6 +112,9 @@ void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
 
 void BuildHeroLife(engine::Node* canvas, EnemyBoxView* box) {
   engine::Node* root = UI::MakeRect(canvas, "HeroLife", UI::Anchors::Point(0, 0.5f), {330, 60}, {560, 300});
+  auto* placement = root->AddComponent<AspectPlacement>();
+  placement->wide = {{0, 0.5f}, {330, 60}, 1};
+  placement->tall = {{0.5f, 1}, {-560, -1000}, 1.4f};
   auto* view = root->AddComponent<HeroLifeView>();
   view->heartsRoot = UI::MakeRect(root, "Hearts", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   for (int i = 0; i < HeroLifeView::MAX_HEARTS; ++i) {
