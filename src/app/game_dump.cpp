@@ -63,7 +63,7 @@ engine::Json DumpLevel(const GameStateLevel& level) {
     monsters.push_back({{"slot", m.slot},
                         {"life", m.currentLife},
                         {"maxLife", m.maxLife},
-                        {"timer", std::round(m.attackTimer * 1000) / 1000},
+                        {"timer", std::round(static_cast<double>(m.attackTimer) * 1000) / 1000},
                         {"state", m.IsDead() ? "dead" : "alive"}});
   }
   d["monsters"] = monsters;
