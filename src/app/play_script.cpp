@@ -20,6 +20,7 @@ const std::map<std::string, CommandKind>& Kinds() {
       {"move", CommandKind::Move},     {"up", CommandKind::Up},           {"cell", CommandKind::Cell},
       {"autosolve", CommandKind::Autosolve}, {"shot", CommandKind::Shot}, {"dump", CommandKind::Dump},
       {"expect", CommandKind::Expect}, {"option", CommandKind::Option}, {"quit", CommandKind::Quit},
+      {"give", CommandKind::Give},
   };
   return kinds;
 }
@@ -174,6 +175,13 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         for (size_t i = 3; i < n; ++i) value += " " + c.args[i];
         c.args.resize(2);
         c.args.push_back(value);
+        break;
+      }
+      case CommandKind::Give: {
+        static const char* const items[] = {"HeartHalf", "Heart", "Ice", "Fire", "Thunder"};
+        bool known = false;
+        for (const char* item : items) known = known || (n == 1 && c.args[0] == item);
+        if (!known) return fail("give takes an item: HeartHalf, Heart, Ice, Fire or Thunder");
         break;
       }
       case CommandKind::Option:

@@ -9,7 +9,7 @@ namespace app {
 
 enum class CommandKind {
   Frames, Wait, Until, Key, KeyDown, KeyUp, Pad, PadDown, PadUp, Stick,
-  Click, Down, Move, Up, Cell, Autosolve, Shot, Dump, Expect, Option, Quit,
+  Click, Down, Move, Up, Cell, Autosolve, Give, Shot, Dump, Expect, Option, Quit,
 };
 
 enum class CompareOp { Eq, Ne, Lt, Le, Gt, Ge };
