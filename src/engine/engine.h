@@ -2,7 +2,7 @@
 // The engine loop. One frame:
 //   1. pump platform events (or queued script input) into the input devices;
 //   2-4. World::Update then World::LateUpdate (the UI event system runs first, by execution order);
-//   5. deferred destroys, posted callbacks and finished asynchronous loads;
+//   5. deferred destroys and unloads, posted callbacks and finished asynchronous loads;
 //   6. draw and present.
 // Two backends: "sdl" (a real window) and "headless" (an off-screen software surface).
 #include <functional>
