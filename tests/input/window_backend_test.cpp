@@ -1,11 +1,13 @@
-// The window's system cursor follows the input device: hidden while the player uses a pad,
-// shown again as soon as the mouse moves. Runs the real window backend on SDL's "dummy" video
-// driver and asks SDL itself whether the cursor is shown.
+// The window backend as the player meets it, run on SDL's "dummy" video driver: the system
+// cursor follows the input device (hidden while the player uses a pad, shown again as soon as
+// the mouse moves; SDL itself is asked), and fast key taps queued in SDL between two frames
+// each count.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -29,7 +31,7 @@ class InputStep final : public engine::Component {
   Zuvo::InputManager<InputAction>& _inputs;
 };
 
-class WindowCursorTest : public ::testing::Test {
+class WindowBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -62,7 +64,7 @@ class WindowCursorTest : public ::testing::Test {
   Zuvo::InputManager<InputAction> inputs;
 };
 
-TEST_F(WindowCursorTest, PadModeHidesTheSystemCursorAndTheMouseBringsItBack) {
+TEST_F(WindowBackendTest, PadModeHidesTheSystemCursorAndTheMouseBringsItBack) {
   Frame();
   EXPECT_TRUE(SdlShowsTheCursor());
   Frame([] { Input::FeedPadAxis(engine::PadAxis::LeftX, 0.8f); });
@@ -73,6 +75,25 @@ TEST_F(WindowCursorTest, PadModeHidesTheSystemCursorAndTheMouseBringsItBack) {
   Frame([] { Input::FeedPointerPosition({40, 30}); });
   ASSERT_TRUE(inputs.IsMouseAndKeyboardMode());
   EXPECT_TRUE(SdlShowsTheCursor());
+}
+
+TEST_F(WindowBackendTest, ThreeKeyTapsBetweenTwoFramesAreThreePresses) {
+  Frame();
+  for (int i = 0; i < 3; ++i)
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = SDLK_LEFT;
+      e.key.keysym.scancode = SDL_SCANCODE_LEFT;
+      ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+  std::vector<bool> leftStarts;
+  for (int frame = 0; frame < 4; ++frame) {
+    Frame();
+    leftStarts.push_back(inputs.GetActionStart(InputAction::LEFT));
+  }
+  EXPECT_EQ(leftStarts, (std::vector<bool>{true, true, true, false}));
 }
 
 }  // namespace
