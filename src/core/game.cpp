@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "base/static_state.h"
 #include "core/config.h"
 #include "core/effects.h"
 #include "engine/engine.h"
@@ -112,3 +113,6 @@ void Game::OnApplicationPause(bool pause) {
   if (!pause || !_isRunning) return;
   if (GameState* current = states.GetCurrentState(); current && !states.IsChanging()) current->OnApplicationPause();
 }
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kGameState{"Game", base::StaticState::GAME, [] { Game::models.Clear(); Game::SetDevelopmentLevelOverride(""); }};

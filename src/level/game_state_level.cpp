@@ -12,6 +12,8 @@
 #include "engine/time.h"
 #include "grid_view/level_style.h"
 #include "grid_view/sprite_grid_view.h"
+#include "level/views/enemy_box_view.h"
+#include "level/views/hero_life_view.h"
 #include "level/views/level_views.h"
 #include "core/map_message_sink.h"
 #include "core/quest.h"
@@ -29,6 +31,8 @@ void GameStateLevel::DeclareInjections(Zuvo::Injector& in) {
   in.Field(background);
   in.Field(winAnimView);
   in.Field(levelNameView);
+  in.Field(enemyBox);
+  in.Field(playerLifeView);
 }
 
 GameStateLevel* GameStateLevel::Current(const Game& game) {
@@ -125,18 +129,18 @@ bool GameStateLevel::SetUpLoadedLevel() {
   _board.Reset(&_gridData, this, this);
   if (levelNameView) levelNameView->SetLevelName(name);
   _numLineToFind = _gridData.GetLineToFindCount();
-  return true;
+  return SetUpOpponents();
 }
 
 void GameStateLevel::Enter() {
   if (_loadFailed) return;  // the first frame goes back to the map
-  _chestErrorPenality = 1;
   Game::models.RegisterUnique(&_model);
   if (QuestStateModel* quest = QuestModel()) quest->hasFailed = false;
   _gameTimer = 0;
   if (pauseView) pauseView->SetVisible(false);
   Zuvo::EventDispatcher::Global().AddListener(this, &GameStateLevel::OnMenuButton);
   _nLineFound = 0;
+  EnterFight();
   _isPaused = false;
   _mustResume = false;
   engine::Time::SetTimeScale(1);
@@ -181,6 +185,8 @@ void GameStateLevel::Unload() {
   background = nullptr;
   winAnimView = nullptr;
   levelNameView = nullptr;
+  enemyBox = nullptr;
+  playerLifeView = nullptr;
   if (_mainPrefabInstance) _mainPrefabInstance->Destroy();
   _mainPrefabInstance = nullptr;
   ShowRootGameObjects(false);

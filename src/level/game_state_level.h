@@ -11,6 +11,7 @@
 #include "engine/resources.h"
 #include "grid_view/grid_selector.h"
 #include "core/game_state_level_inputs.h"
+#include "level/combat/opponents.h"
 #include "level/level_board.h"
 #include "level/level_content.h"
 #include "level/level_state_model.h"
@@ -22,6 +23,8 @@ class LevelPauseView;
 class LevelOutcomeView;
 class LevelNameView;
 class LevelBackgroundView;
+class EnemyBoxView;
+class HeroLifeView;
 class QuestStateModel;
 
 class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridSelectorHandler, public LevelBoardHandler, public BoardView {
@@ -74,6 +77,16 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   int LinesToFind() const { return _numLineToFind; }
   engine::Int2 Cursor() const;
   SpriteGridView* GridView() const { return gridView; }
+  const Opponents& GetOpponents() const { return _opponents; }
+  const HeroLife& Life() const { return _life; }
+  bool IsMonsterFrozen() const { return _isMonsterFrozen; }
+
+  // The fight (Opponents holds its rules).
+  void AttackPlayer(int monsterIndex, bool fromTimer);
+  void SetPlayerLife(int life);
+  void FreezeMonster(bool freeze);
+  void FreezeAction(bool freeze, bool showSelector);
+  void RotateMonsters(bool clockwise);
 
   void DeclareInjections(Zuvo::Injector& in);
 
@@ -83,6 +96,8 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   LevelBackgroundView* background = nullptr;
   LevelOutcomeView* winAnimView = nullptr;
   LevelNameView* levelNameView = nullptr;
+  EnemyBoxView* enemyBox = nullptr;
+  HeroLifeView* playerLifeView = nullptr;
 
  private:
   // LevelBoardHandler
@@ -99,10 +114,16 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   void RevealHorizontalGroup(int y, int groupIndex) override;
   void RevealVerticalGroup(int x, int groupIndex) override;
 
-  // Monsters and the player's life arrive with the combat; until then every level is won by
-  // completing its lines, as a chest level is.
-  void AttackPlayer(int monsterIndex, bool fromTimer);
-  void FreezeAction(bool freeze, bool showSelector);
+  bool SetUpOpponents();
+  void EnterFight();
+  void UpdateMonsterAttackTimers(float dt);
+  void RefreshMonsterBars();
+  void ShowMonsterPlaces(bool animate);
+  bool ShootSpecialAttack();
+  void OnAttackAnimTouched();
+  void OnAttackAnimFinished();
+  void OnBossAttackFinished();
+  void OnBossSpecialAttackFinished();
 
   void UpdateLoadingState();
   bool SetUpLoadedLevel();
@@ -129,6 +150,11 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   Zuvo::Timeline _goldLossPause;
   float _gameTimer = 0;
   engine::Node* _mainPrefabInstance = nullptr;
-  int _chestErrorPenality = 1;
+  Opponents _opponents;
+  HeroLife _life;
+  ChestPenalty _chestPenalty;
+  bool _isAttackTimerActive = false;
+  bool _isMonsterFrozen = false;
+  engine::Int2 _specialAttackTargetCell{0, 0};
   int _loadGeneration = 0;  // completions of an abandoned load are ignored
 };
