@@ -128,6 +128,19 @@ bool HeadlessRunner::Execute(const Command& c) {
       Press(c.kind != CommandKind::KeyUp, c.kind == CommandKind::Key, [k](bool down) { Input::FeedKey(k, down); });
       return true;
     }
+    case CommandKind::Keys: {
+      // Every press and release in one frame, as fast taps arrive between two frames; the game
+      // reads one press a frame, so the command runs a frame for each.
+      const int k = c.keyCode, taps = c.count;
+      Engine::QueueInput([k, taps] {
+        for (int i = 0; i < taps; ++i) {
+          Input::FeedKey(k, true);
+          Input::FeedKey(k, false);
+        }
+      });
+      for (int i = 0; i < taps && !Engine::QuitRequested(); ++i) Frame();
+      return true;
+    }
     case CommandKind::Pad:
     case CommandKind::PadDown:
     case CommandKind::PadUp: {

@@ -15,6 +15,7 @@ const std::map<std::string, CommandKind>& Kinds() {
   static const std::map<std::string, CommandKind> kinds = {
       {"frames", CommandKind::Frames}, {"wait", CommandKind::Wait},       {"until", CommandKind::Until},
       {"key", CommandKind::Key},       {"keydown", CommandKind::KeyDown}, {"keyup", CommandKind::KeyUp},
+      {"keys", CommandKind::Keys},
       {"pad", CommandKind::Pad},       {"paddown", CommandKind::PadDown}, {"padup", CommandKind::PadUp},
       {"stick", CommandKind::Stick},   {"click", CommandKind::Click},     {"down", CommandKind::Down},
       {"move", CommandKind::Move},     {"up", CommandKind::Up},           {"cell", CommandKind::Cell},
@@ -123,6 +124,17 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         if (n < 1) return fail(w[0] + " takes a key name");
         std::string name = c.args[0];
         for (size_t i = 1; i < n; ++i) name += " " + c.args[i];  // "Left Shift"
+        c.keyCode = engine::KeyFromName(name);
+        if (c.keyCode == engine::Keys::None) return fail("unknown key \"" + name + "\"");
+        break;
+      }
+      case CommandKind::Keys: {
+        // More taps than a second of frames is no longer "inside one frame" for any player.
+        constexpr int kMaxTaps = 60;
+        if (n < 2 || !ParseInt(c.args[0], c.count) || c.count < 1 || c.count > kMaxTaps)
+          return fail("keys takes a count of presses from 1 to " + std::to_string(kMaxTaps) + ", then a key name");
+        std::string name = c.args[1];
+        for (size_t i = 2; i < n; ++i) name += " " + c.args[i];
         c.keyCode = engine::KeyFromName(name);
         if (c.keyCode == engine::Keys::None) return fail("unknown key \"" + name + "\"");
         break;
