@@ -26,13 +26,12 @@ class Search {
         _cells(static_cast<size_t>(_w) * static_cast<size_t>(_h), kCellUnknown),
         _unknown(_w * _h),
         _dirty(static_cast<size_t>(_w + _h), 1),
-        _dirtyCount(_w + _h),
         _probeStamp(_cells.size(), 0),
         _probeValue(_cells.size(), 0),
         _deadline(std::chrono::steady_clock::now() + LimitOf(options)) {}
 
   SolveReport Run() {
-    if (!Propagate(&_report.lineRounds)) return Finish(SolveStatus::NoSolution);
+    if (!PropagateInRounds(_report.lineRounds)) return Finish(SolveStatus::NoSolution);
     if (_unknown == 0) {
       _report.lineSolvable = true;
       Record();
@@ -47,7 +46,7 @@ class Search {
   // Line logic from an empty board; true when it settles every cell.
   bool LineLogicOnly(GridData* solution, int* rounds) {
     int count = 0;
-    const bool consistent = Propagate(&count);
+    const bool consistent = PropagateInRounds(count);
     if (rounds) *rounds = count;
     if (!consistent || _unknown != 0) return false;
     if (solution) {
@@ -71,7 +70,7 @@ class Search {
   void MarkDirty(int line) {
     if (!_dirty[static_cast<size_t>(line)]) {
       _dirty[static_cast<size_t>(line)] = 1;
-      ++_dirtyCount;
+      _queue.push_back(line);
     }
   }
 
@@ -107,22 +106,38 @@ class Search {
     return true;
   }
 
-  // Solves the marked lines and every line their changes touch, until nothing changes. A round
-  // solves the marked rows, then the marked columns (those the rows just touched included).
-  // False on a contradiction, with no line left marked.
-  bool Propagate(int* rounds = nullptr) {
-    while (_dirtyCount > 0) {
-      if (rounds) ++*rounds;
+  // Solves the marked lines and every line their changes touch, until nothing changes, in the
+  // order they were marked. False on a contradiction, with no line left marked.
+  bool Propagate() {
+    for (size_t next = 0; next < _queue.size(); ++next) {
+      const int line = _queue[next];
+      _dirty[static_cast<size_t>(line)] = 0;
+      if (!SolveLine(line)) {
+        for (size_t rest = next; rest < _queue.size(); ++rest) _dirty[static_cast<size_t>(_queue[rest])] = 0;
+        _queue.clear();
+        return false;
+      }
+    }
+    _queue.clear();
+    return true;
+  }
+
+  // The same in rounds, as a player goes over the grid: a round solves the marked rows, then
+  // the marked columns (those the rows just touched included); `rounds` counts them.
+  bool PropagateInRounds(int& rounds) {
+    _queue.clear();
+    while (std::find(_dirty.begin(), _dirty.end(), 1) != _dirty.end()) {
+      ++rounds;
       for (int line = 0; line < _w + _h; ++line) {
         if (!_dirty[static_cast<size_t>(line)]) continue;
         _dirty[static_cast<size_t>(line)] = 0;
-        --_dirtyCount;
         if (!SolveLine(line)) {
           std::fill(_dirty.begin(), _dirty.end(), 0);
-          _dirtyCount = 0;
+          _queue.clear();
           return false;
         }
       }
+      _queue.clear();
     }
     return true;
   }
@@ -273,8 +288,8 @@ class Search {
   std::vector<uint8_t> _cells;  // [x + r * w], row r = 0 at the top
   int _unknown;
   std::vector<int> _trail;
-  std::vector<uint8_t> _dirty;
-  int _dirtyCount;
+  std::vector<uint8_t> _dirty;  // [line]: waiting in _queue
+  std::vector<int> _queue;
   LineSolver _lineSolver;
   std::vector<uint8_t> _line, _before;
   std::vector<uint32_t> _probeStamp;

@@ -4,6 +4,107 @@
 
 namespace puzzle {
 
+namespace {
+// Lines that fit in a machine word are solved with the cells as bits, the same dynamic
+// programming as the game's line check with one word operation per group and step: position c
+// stands for "the first c cells are settled". The line gets one virtual cell at index n that is
+// always empty, so that every group, the last one included, is followed by an empty cell.
+template <class Bits>
+class BitLine {
+ public:
+  static constexpr int kMaxLength = static_cast<int>(sizeof(Bits) * 8) - 2;
+
+  BitLine(const std::vector<uint8_t>& cells) : _n(static_cast<int>(cells.size())) {
+    for (int i = 0; i < _n; ++i) {
+      if (cells[static_cast<size_t>(i)] != kCellEmpty) _canFill |= Bits{1} << i;
+      if (cells[static_cast<size_t>(i)] != kCellFilled) _canEmpty |= Bits{1} << i;
+    }
+    _canEmpty |= Bits{1} << _n;
+  }
+
+  bool Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells, std::vector<Bits>& prefix,
+             std::vector<Bits>& suffix) {
+    const int k = static_cast<int>(clue.size());
+    prefix.resize(static_cast<size_t>(k) + 1);
+    suffix.resize(static_cast<size_t>(k) + 1);
+    const Bits passUp = _canEmpty << 1;
+    prefix[0] = SpreadUp(1, passUp);
+    for (int j = 0; j < k; ++j) {
+      const int size = clue[static_cast<size_t>(j)];
+      prefix[static_cast<size_t>(j) + 1] = SpreadUp((prefix[static_cast<size_t>(j)] & Fit(size)) << (size + 1), passUp);
+    }
+    if ((prefix[static_cast<size_t>(k)] >> (_n + 1) & 1) == 0) return false;
+    suffix[static_cast<size_t>(k)] = SpreadDown(Bits{1} << (_n + 1), _canEmpty);
+    for (int j = k - 1; j >= 0; --j) {
+      const int size = clue[static_cast<size_t>(j)];
+      suffix[static_cast<size_t>(j)] = SpreadDown((suffix[static_cast<size_t>(j) + 1] >> (size + 1)) & Fit(size), _canEmpty);
+    }
+    Bits canBeFilled = 0, canBeEmpty = 0;
+    for (int j = 0; j <= k; ++j) {
+      // Cell c as a lone empty cell between group j-1 and group j.
+      canBeEmpty |= prefix[static_cast<size_t>(j)] & (suffix[static_cast<size_t>(j)] >> 1) & _canEmpty;
+      if (j == k) break;
+      const int size = clue[static_cast<size_t>(j)];
+      const Bits starts = prefix[static_cast<size_t>(j)] & Fit(size) & (suffix[static_cast<size_t>(j) + 1] >> (size + 1));
+      canBeFilled |= Cover(starts, size);
+      canBeEmpty |= starts << size;  // the cell right after the group
+    }
+    for (int i = 0; i < _n; ++i) {
+      const bool filled = (canBeFilled >> i & 1) != 0, empty = (canBeEmpty >> i & 1) != 0;
+      if (!filled && !empty) return false;
+      if (!empty) cells[static_cast<size_t>(i)] = kCellFilled;
+      else if (!filled) cells[static_cast<size_t>(i)] = kCellEmpty;
+    }
+    return true;
+  }
+
+ private:
+  // Bit p: a group of `size` fits at p and the cell after it may be empty.
+  Bits Fit(int size) const {
+    Bits run = _canFill;
+    int have = 1;
+    while (have * 2 <= size) {
+      run &= run >> have;
+      have *= 2;
+    }
+    if (have < size) run &= run >> (size - have);
+    return run & (_canEmpty >> size);
+  }
+
+  // Seeds spread upwards: c is reached from c - 1 when bit c of `pass` is set. One addition
+  // carries every seed through its run of passable bits.
+  static Bits SpreadUp(Bits seeds, Bits pass) {
+    const Bits open = pass | seeds;
+    return seeds | (open & ~(seeds + open));
+  }
+
+  // Seeds spread downwards: c is reached from c + 1 when bit c of `pass` is set.
+  static Bits SpreadDown(Bits seeds, Bits pass) {
+    for (int shift = 1; shift < static_cast<int>(sizeof(Bits) * 8); shift *= 2) {
+      seeds |= pass & (seeds >> shift);
+      pass &= pass >> shift;
+    }
+    return seeds;
+  }
+
+  // Every cell covered by a group of `size` starting at one of `starts`.
+  static Bits Cover(Bits starts, int size) {
+    Bits cover = starts;
+    int have = 1;
+    while (have * 2 <= size) {
+      cover |= cover << have;
+      have *= 2;
+    }
+    if (have < size) cover |= cover << (size - have);
+    return cover;
+  }
+
+  int _n;
+  Bits _canFill = 0;   // bit i: cell i may be filled
+  Bits _canEmpty = 0;  // bit i: cell i may be empty (bit n, the virtual cell, always)
+};
+}  // namespace
+
 // A line without open cells needs no tables: its runs either are the clue or are not.
 bool LineSolver::CheckSettled(const std::vector<int>& clue, const std::vector<uint8_t>& cells) {
   size_t group = 0;
@@ -26,6 +127,8 @@ bool LineSolver::Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells
   const int n = static_cast<int>(cells.size());
   const int k = static_cast<int>(clue.size());
   if (std::find(cells.begin(), cells.end(), kCellUnknown) == cells.end()) return CheckSettled(clue, cells);
+  if (n <= BitLine<uint64_t>::kMaxLength) return BitLine<uint64_t>(cells).Solve(clue, cells, _prefix64, _suffix64);
+  if (n <= BitLine<Word128>::kMaxLength) return BitLine<Word128>(cells).Solve(clue, cells, _prefix128, _suffix128);
   _n = n;
   _knownEmpty.assign(static_cast<size_t>(n) + 1, 0);
   for (int i = 0; i < n; ++i) _knownEmpty[static_cast<size_t>(i) + 1] = _knownEmpty[static_cast<size_t>(i)] + (cells[static_cast<size_t>(i)] == kCellEmpty);

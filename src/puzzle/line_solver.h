@@ -4,7 +4,7 @@
 // filled and the cells every placement leaves empty become empty. Dynamic programming over
 // (group, cell): a prefix table says which first cells can hold the first groups, a suffix
 // table which last cells can hold the last groups; a cell may be empty (or covered by group j)
-// exactly when a prefix and a suffix meet around it. Cost O(length x groups) bytes and steps.
+// exactly when a prefix and a suffix meet around it.
 //
 // The game's own line check keeps its 32-cell bit-parallel version (line_placements.h), which is
 // far faster on the short lines of a level.
@@ -19,6 +19,10 @@ enum CellState : uint8_t { kCellUnknown = 0, kCellFilled = 1, kCellEmpty = 2 };
 
 class LineSolver {
  public:
+  // Lines of up to 126 cells are solved as bits of a 128-bit word (a compiler extension that
+  // GCC and Clang share); longer ones by tables of bytes.
+  using Word128 = unsigned __int128;
+
   // Settles what every placement of `clue` on `cells` agrees on, in place. False when no
   // placement agrees with the known cells; `cells` is then unspecified.
   bool Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells);
@@ -34,6 +38,8 @@ class LineSolver {
   std::vector<uint8_t> _prefix, _suffix;
   std::vector<int> _cover;       // difference array of the cells some group placement covers
   std::vector<uint8_t> _canBeEmpty;
+  std::vector<uint64_t> _prefix64, _suffix64;
+  std::vector<Word128> _prefix128, _suffix128;
 };
 
 }  // namespace puzzle
