@@ -1,6 +1,6 @@
 // The whole-puzzle solver on seeded sets of random puzzles, from sparse 20x20 ones (nearly
-// always with several solutions) to 99x50, plus a level that line logic solves and the hard
-// random 20x20 set. Every answer is checked: a unique solution must be the picture the clues
+// always with several solutions) to 99x50, plus the spider level that line logic solves and
+// the hard random 20x20 set. Every answer is checked: a unique solution must be the picture the clues
 // came from, a "multiple" answer must hold two different grids that both fit the clues, and
 // "no solution" is always wrong for clues taken from a picture.
 //
@@ -20,6 +20,7 @@
 
 #include "puzzle/clues.h"
 #include "puzzle/grid_solver.h"
+#include "puzzle_files.h"
 
 namespace {
 
@@ -118,21 +119,20 @@ SOLVER_SET(Random99x50_d062, 99, 50, 0.62, 5, 99000);
 SOLVER_SET(HardRandom20x20, 20, 20, 0.50, 101, 1000);
 SOLVER_SET(Stretch30x30_d040, 30, 30, 0.40, 10, 34000);
 
-// A 20x20 picture that line logic solves, as the levels are: the solver's fast path.
-void BM_LineSolvable20x20(benchmark::State& state) {
+// The 20x20 spider level, which line logic solves as every level must: the solver's fast path.
+void BM_LineSolvableSpider20x20(benchmark::State& state) {
   GridData grid;
-  grid.Alloc(20, 20);
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 20; ++x) grid.SetCell(x, y, (x * x + y * 3) % 7 < 3 || x == y);
+  std::string error;
+  if (!puzzle_tool::ReadDesign(std::string(NONOQUEST_CONTENT_DIR) + "/Levels/20x20_giant_spider/picture.pxl", grid, error))
+    return state.SkipWithError(error.c_str());
   const Clues clues = Clues::FromGrid(grid);
-  if (!GridSolver::SolveByLineLogic(clues)) return state.SkipWithError("the picture should be line-solvable");
   for (auto _ : state) {
     const auto report = GridSolver::Solve(clues);
-    if (report.status != SolveStatus::Unique) state.SkipWithError("the picture should be unique");
+    if (report.status != SolveStatus::Unique || !report.lineSolvable) state.SkipWithError("the spider should be line-solvable");
     benchmark::DoNotOptimize(report);
   }
 }
-BENCHMARK(BM_LineSolvable20x20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineSolvableSpider20x20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
