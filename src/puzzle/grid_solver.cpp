@@ -1,6 +1,7 @@
 #include "puzzle/grid_solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 
@@ -28,6 +29,9 @@ class Search {
         _dirty(static_cast<size_t>(_w + _h), 1),
         _probeStamp(_cells.size(), 0),
         _probeValue(_cells.size(), 0),
+        _useBits(std::max(_w, _h) <= LineSolver::kMaxBitsLength),
+        _filledBits(_useBits ? static_cast<size_t>(_w + _h) : 0, 0),
+        _emptyBits(_useBits ? static_cast<size_t>(_w + _h) : 0, 0),
         _deadline(std::chrono::steady_clock::now() + LimitOf(options)) {}
 
   SolveReport Run() {
@@ -80,6 +84,11 @@ class Search {
     _trail.push_back(static_cast<int>(cell));
     --_unknown;
     const int row = static_cast<int>(cell / static_cast<size_t>(_w)), column = static_cast<int>(cell % static_cast<size_t>(_w));
+    if (_useBits) {
+      auto& masks = value == kCellFilled ? _filledBits : _emptyBits;
+      masks[static_cast<size_t>(row)] |= uint64_t{1} << column;
+      masks[static_cast<size_t>(_h + column)] |= uint64_t{1} << row;
+    }
     if (from != row) MarkDirty(row);
     if (from != _h + column) MarkDirty(_h + column);
   }
@@ -88,13 +97,21 @@ class Search {
 
   void Undo(size_t mark) {
     while (_trail.size() > mark) {
-      _cells[static_cast<size_t>(_trail.back())] = kCellUnknown;
+      const auto cell = static_cast<size_t>(_trail.back());
+      if (_useBits) {
+        const size_t row = cell / static_cast<size_t>(_w), column = cell % static_cast<size_t>(_w);
+        auto& masks = _cells[cell] == kCellFilled ? _filledBits : _emptyBits;
+        masks[row] &= ~(uint64_t{1} << column);
+        masks[static_cast<size_t>(_h) + column] &= ~(uint64_t{1} << row);
+      }
+      _cells[cell] = kCellUnknown;
       _trail.pop_back();
       ++_unknown;
     }
   }
 
   bool SolveLine(int line) {
+    if (_useBits) return SolveLineBits(line);
     const int n = LineLength(line);
     _line.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) _line[static_cast<size_t>(i)] = _cells[CellOf(line, i)];
@@ -103,6 +120,20 @@ class Search {
     for (int i = 0; i < n; ++i)
       if (_before[static_cast<size_t>(i)] == kCellUnknown && _line[static_cast<size_t>(i)] != kCellUnknown)
         Set(CellOf(line, i), _line[static_cast<size_t>(i)], line);
+    return true;
+  }
+
+  // A line as two masks, solved without copying its cells out and back.
+  bool SolveLineBits(int line) {
+    const auto l = static_cast<size_t>(line);
+    uint64_t filled = _filledBits[l], empty = _emptyBits[l];
+    const uint64_t before = filled | empty;
+    if (!LineSolver::SolveBits(ClueOf(line), LineLength(line), filled, empty)) return false;
+    if ((filled & empty) != 0) return false;
+    for (uint64_t changed = (filled | empty) & ~before; changed; changed &= changed - 1) {
+      const int i = std::countr_zero(changed);
+      Set(CellOf(line, i), (filled >> i & 1) ? kCellFilled : kCellEmpty, line);
+    }
     return true;
   }
 
@@ -295,6 +326,9 @@ class Search {
   std::vector<uint32_t> _probeStamp;
   std::vector<uint8_t> _probeValue;
   uint32_t _stamp = 0;
+  // Lines of up to 62 cells also keep their known cells as masks: [line], bit i for cell i.
+  bool _useBits;
+  std::vector<uint64_t> _filledBits, _emptyBits;
   std::vector<std::pair<size_t, uint8_t>> _agreed;
   std::vector<uint32_t> _scoreFilled, _scoreEmpty;
   std::chrono::steady_clock::time_point _deadline;

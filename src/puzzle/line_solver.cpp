@@ -14,7 +14,7 @@ class BitLine {
  public:
   static constexpr int kMaxLength = static_cast<int>(sizeof(Bits) * 8) - 2;
 
-  BitLine(const std::vector<uint8_t>& cells) : _n(static_cast<int>(cells.size())) {
+  explicit BitLine(const std::vector<uint8_t>& cells) : _n(static_cast<int>(cells.size())) {
     for (int i = 0; i < _n; ++i) {
       if (cells[static_cast<size_t>(i)] != kCellEmpty) _canFill |= Bits{1} << i;
       if (cells[static_cast<size_t>(i)] != kCellFilled) _canEmpty |= Bits{1} << i;
@@ -22,33 +22,18 @@ class BitLine {
     _canEmpty |= Bits{1} << _n;
   }
 
+  BitLine(int length, Bits filled, Bits empty) : _n(length) {
+    const Bits cells = (Bits{1} << _n) - 1;
+    _canFill = ~empty & cells;
+    _canEmpty = (~filled & cells) | (Bits{1} << _n);
+  }
+
   bool Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells, std::vector<Bits>& prefix,
              std::vector<Bits>& suffix) {
-    const int k = static_cast<int>(clue.size());
-    prefix.resize(static_cast<size_t>(k) + 1);
-    suffix.resize(static_cast<size_t>(k) + 1);
-    const Bits passUp = _canEmpty << 1;
-    prefix[0] = SpreadUp(1, passUp);
-    for (int j = 0; j < k; ++j) {
-      const int size = clue[static_cast<size_t>(j)];
-      prefix[static_cast<size_t>(j) + 1] = SpreadUp((prefix[static_cast<size_t>(j)] & Fit(size)) << (size + 1), passUp);
-    }
-    if ((prefix[static_cast<size_t>(k)] >> (_n + 1) & 1) == 0) return false;
-    suffix[static_cast<size_t>(k)] = SpreadDown(Bits{1} << (_n + 1), _canEmpty);
-    for (int j = k - 1; j >= 0; --j) {
-      const int size = clue[static_cast<size_t>(j)];
-      suffix[static_cast<size_t>(j)] = SpreadDown((suffix[static_cast<size_t>(j) + 1] >> (size + 1)) & Fit(size), _canEmpty);
-    }
+    prefix.resize(clue.size() + 1);
+    suffix.resize(clue.size() + 1);
     Bits canBeFilled = 0, canBeEmpty = 0;
-    for (int j = 0; j <= k; ++j) {
-      // Cell c as a lone empty cell between group j-1 and group j.
-      canBeEmpty |= prefix[static_cast<size_t>(j)] & (suffix[static_cast<size_t>(j)] >> 1) & _canEmpty;
-      if (j == k) break;
-      const int size = clue[static_cast<size_t>(j)];
-      const Bits starts = prefix[static_cast<size_t>(j)] & Fit(size) & (suffix[static_cast<size_t>(j) + 1] >> (size + 1));
-      canBeFilled |= Cover(starts, size);
-      canBeEmpty |= starts << size;  // the cell right after the group
-    }
+    if (!Deduce(clue, prefix.data(), suffix.data(), canBeFilled, canBeEmpty)) return false;
     for (int i = 0; i < _n; ++i) {
       const bool filled = (canBeFilled >> i & 1) != 0, empty = (canBeEmpty >> i & 1) != 0;
       if (!filled && !empty) return false;
@@ -56,6 +41,39 @@ class BitLine {
       else if (!filled) cells[static_cast<size_t>(i)] = kCellEmpty;
     }
     return true;
+  }
+
+  // Bit i of `canBeFilled` (`canBeEmpty`): cell i is filled (empty) in some placement. False
+  // when no placement exists. `prefix` and `suffix` hold clue.size() + 1 words each.
+  bool Deduce(const std::vector<int>& clue, Bits* prefix, Bits* suffix, Bits& canBeFilled, Bits& canBeEmpty) const {
+    const int k = static_cast<int>(clue.size());
+    const Bits passUp = _canEmpty << 1;
+    prefix[0] = SpreadUp(1, passUp);
+    for (int j = 0; j < k; ++j) {
+      const int size = clue[static_cast<size_t>(j)];
+      prefix[j + 1] = SpreadUp((prefix[j] & Fit(size)) << (size + 1), passUp);
+    }
+    if ((prefix[k] >> (_n + 1) & 1) == 0) return false;
+    suffix[k] = SpreadDown(Bits{1} << (_n + 1), _canEmpty);
+    for (int j = k - 1; j >= 0; --j) {
+      const int size = clue[static_cast<size_t>(j)];
+      suffix[j] = SpreadDown((suffix[j + 1] >> (size + 1)) & Fit(size), _canEmpty);
+    }
+    canBeFilled = 0;
+    canBeEmpty = 0;
+    for (int j = 0; j <= k; ++j) {
+      // Cell c as a lone empty cell between group j-1 and group j.
+      canBeEmpty |= prefix[j] & (suffix[j] >> 1) & _canEmpty;
+      if (j == k) break;
+      const int size = clue[static_cast<size_t>(j)];
+      const Bits starts = prefix[j] & Fit(size) & (suffix[j + 1] >> (size + 1));
+      canBeFilled |= Cover(starts, size);
+      canBeEmpty |= starts << size;  // the cell right after the group
+    }
+    const Bits cells = (Bits{1} << _n) - 1;
+    canBeFilled &= cells;
+    canBeEmpty &= cells;
+    return (canBeFilled | canBeEmpty) == cells;
   }
 
  private:
@@ -121,6 +139,18 @@ bool LineSolver::CheckSettled(const std::vector<int>& clue, const std::vector<ui
     }
   }
   return group == clue.size();
+}
+
+bool LineSolver::SolveBits(const std::vector<int>& clue, int length, uint64_t& filled, uint64_t& empty) {
+  // A clue that fits 62 cells has at most 31 groups.
+  uint64_t prefix[33], suffix[33];
+  if (clue.size() > 31) return false;
+  uint64_t canBeFilled = 0, canBeEmpty = 0;
+  if (!BitLine<uint64_t>(length, filled, empty).Deduce(clue, prefix, suffix, canBeFilled, canBeEmpty)) return false;
+  const uint64_t cells = (uint64_t{1} << length) - 1;
+  filled |= ~canBeEmpty & cells;
+  empty |= ~canBeFilled & cells;
+  return true;
 }
 
 bool LineSolver::Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells) {

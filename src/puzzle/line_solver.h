@@ -27,6 +27,11 @@ class LineSolver {
   // placement agrees with the known cells; `cells` is then unspecified.
   bool Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells);
 
+  // The same for a line of 1 to kMaxBitsLength cells kept as two masks (bit i: cell i known
+  // filled, known empty), which gain the settled cells.
+  static constexpr int kMaxBitsLength = 62;
+  static bool SolveBits(const std::vector<int>& clue, int length, uint64_t& filled, uint64_t& empty);
+
  private:
   bool CanFill(int from, int to) const { return _knownEmpty[static_cast<size_t>(to)] == _knownEmpty[static_cast<size_t>(from)]; }
   uint8_t& Prefix(int j, int i) { return _prefix[static_cast<size_t>(j) * (_n + 1) + static_cast<size_t>(i)]; }

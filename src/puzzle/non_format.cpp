@@ -45,6 +45,8 @@ class Reader {
         bool& seen = key == "width" ? hasWidth : hasHeight;
         int& size = key == "width" ? _out.clues.width : _out.clues.height;
         if (seen) return Fail(std::string(key) + " is given twice");
+        if (hasRows || hasColumns)
+          return Fail(std::string(key) + " after a clue section; give width and height first, or neither");
         if (!ParseInteger(value, size)) return Fail(std::string(key) + " must be a whole number");
         if (size < 1 || size > kMaxPuzzleSide)
           return Fail(std::string(key) + " " + std::to_string(size) + " is outside 1 to " +

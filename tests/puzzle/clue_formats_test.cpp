@@ -76,7 +76,8 @@ TEST(PlainClueFormats, BadInputNamesTheLine) {
       {ReadCwd, "1\n", 0, "the file ends before the numbers of rows and columns"},
       {ReadNon, "rows\n2\ncolumns\n1\n", 0, "row 1 (2) needs more than its 1 cells"},
       {ReadNon, "rows\n1\ncolumns\n1\n1,x\n", 5, "\"x\" is not a group length"},
-      {ReadNon, "rows\n1\nwidth 2\n", 0, "missing the \"height\""},
+      {ReadNon, "rows\n1\nwidth 2\n", 3, "width after a clue section"},
+      {ReadNon, "columns\n2\nwidth 1\nheight 1\nrows\n1\n", 3, "width after a clue section"},
   };
   for (const Case& c : cases) {
     ClueFile file;
