@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <unordered_map>
 
 #include "puzzle/line_solver.h"
 
@@ -128,8 +129,25 @@ class Search {
     const auto l = static_cast<size_t>(line);
     uint64_t filled = _filledBits[l], empty = _emptyBits[l];
     const uint64_t before = filled | empty;
-    if (!LineSolver::SolveBits(ClueOf(line), LineLength(line), filled, empty)) return false;
+    if (_report.guesses == 0) {
+      // Before the first guess most line states are new: the cache would cost, not save.
+      if (!LineSolver::SolveBits(ClueOf(line), LineLength(line), filled, empty) || (filled & empty) != 0) return false;
+      return SetChanged(line, filled, empty, before);
+    }
+    const LineKey key{filled, empty, line};
+    auto found = _lineCache.find(key);
+    if (found == _lineCache.end()) {
+      const bool ok = LineSolver::SolveBits(ClueOf(line), LineLength(line), filled, empty) && (filled & empty) == 0;
+      if (_lineCache.size() >= kLineCacheSize) _lineCache.clear();
+      found = _lineCache.emplace(key, ok ? std::pair{filled, empty} : std::pair{~uint64_t{0}, ~uint64_t{0}}).first;
+    }
+    filled = found->second.first;
+    empty = found->second.second;
     if ((filled & empty) != 0) return false;
+    return SetChanged(line, filled, empty, before);
+  }
+
+  bool SetChanged(int line, uint64_t filled, uint64_t empty, uint64_t before) {
     for (uint64_t changed = (filled | empty) & ~before; changed; changed &= changed - 1) {
       const int i = std::countr_zero(changed);
       Set(CellOf(line, i), (filled >> i & 1) ? kCellFilled : kCellEmpty, line);
@@ -326,6 +344,20 @@ class Search {
   std::vector<uint32_t> _probeStamp;
   std::vector<uint8_t> _probeValue;
   uint32_t _stamp = 0;
+  struct LineKey {
+    uint64_t filled, empty;
+    int line;
+    bool operator==(const LineKey&) const = default;
+  };
+  struct LineKeyHash {
+    size_t operator()(const LineKey& k) const {
+      uint64_t h = k.filled * 0x9E3779B97F4A7C15ull ^ (k.empty + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+      h ^= static_cast<uint64_t>(k.line) * 0x165667B19E3779F9ull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+  };
+  static constexpr size_t kLineCacheSize = 1 << 18;
+  std::unordered_map<LineKey, std::pair<uint64_t, uint64_t>, LineKeyHash> _lineCache;
   // Lines of up to 62 cells also keep their known cells as masks: [line], bit i for cell i.
   bool _useBits;
   std::vector<uint64_t> _filledBits, _emptyBits;
