@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/binder.h"
+#include "toolkit/binder.h"
 #include "core/game_state.h"
-#include "level/biome_id.h"
-#include "map/quest.h"
-#include "map/map_message_sink.h"
+#include "toolkit/biome_id.h"
+#include "core/quest.h"
+#include "core/map_message_sink.h"
 
 class MapShellView;
 
@@ -30,7 +30,7 @@ class GameStateMap : public GameState, public MapMessageSink {
   void Unload() override;
   void ShowMessage(const std::string& text) override;
 
-  void DeclareInjections(core::Injector& in);
+  void DeclareInjections(Zuvo::Injector& in);
   MapShellView* view = nullptr;
 
   int SelectedIndex() const { return _selected; }

@@ -1,4 +1,4 @@
-#include "level/game_state_level_inputs.h"
+#include "core/game_state_level_inputs.h"
 
 #include "core/game.h"
 

@@ -1,4 +1,4 @@
-#include "level/inventory_list.h"
+#include "persistence/inventory_list.h"
 
 bool InventoryList::Add(ItemID item) {
   if (IsFull() || item == ItemID::None) return false;

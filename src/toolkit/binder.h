@@ -1,16 +1,16 @@
 #pragma once
 // A registry of unique objects keyed by their exact run-time type. The game has two: one for
 // shared models (Game::models) and one for views (View::binder). Objects that take injected
-// fields list them in one place, a member `void DeclareInjections(core::Injector&)` that calls
+// fields list them in one place, a member `void DeclareInjections(Zuvo::Injector&)` that calls
 // `Field(ptr)` for each; InjectAll fills them from the registry.
 #include <map>
 #include <string>
 #include <typeindex>
 
-#include "core/type_name.h"
+#include "toolkit/type_name.h"
 #include "engine/log.h"
 
-namespace core {
+namespace Zuvo {
 
 class Binder;
 
@@ -86,4 +86,4 @@ void Injector::Field(T*& field) {
   }
 }
 
-}  // namespace core
+}  // namespace Zuvo

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-namespace core {
+namespace Zuvo {
 
 inline std::string PlainTypeName(const std::type_info& type) {
   int status = 0;
@@ -25,4 +25,4 @@ std::string PlainTypeName() {
   return PlainTypeName(typeid(T));
 }
 
-}  // namespace core
+}  // namespace Zuvo

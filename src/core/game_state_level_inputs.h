@@ -2,7 +2,7 @@
 // What a level is played with, handed to the level state through Setup before it is played.
 #include <string>
 
-#include "level/biome_id.h"
+#include "toolkit/biome_id.h"
 
 struct Quest;
 

@@ -1,4 +1,4 @@
-#include "core/game_canvas_resizer.h"
+#include "ui/game_canvas_resizer.h"
 
 #include "engine/engine.h"
 #include "engine/node.h"

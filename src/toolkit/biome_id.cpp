@@ -1,4 +1,4 @@
-#include "level/biome_id.h"
+#include "toolkit/biome_id.h"
 
 namespace {
 constexpr const char* kNames[BIOME_COUNT] = {"Village", "Plain",   "Forest",   "Swamp",    "Cave",
