@@ -203,7 +203,7 @@ class Search {
   // value is consistent with line logic; `settled` gets the number of cells it settled. A value
   // that completes the grid is a solution and is recorded. The settled cells are stamped; with
   // `agreeWith`, the cells that trial stamped alike are collected in `_agreed`.
-  bool Try(size_t cell, uint8_t value, size_t& settled, uint32_t agreeWith = 0) {
+  bool Try(size_t cell, uint8_t value, size_t& settled, uint64_t agreeWith = 0) {
     const size_t mark = _trail.size();
     Assign(cell, value);
     const bool ok = Propagate();
@@ -225,8 +225,9 @@ class Search {
 
   // Probing to a fixed point: both values of every open cell are tried with line logic. A value
   // that contradicts settles the other one; cells that both values settle alike are settled.
-  // On return without contradiction, `_score` rates each open cell as a branch point by how much
-  // its two values settle. False on a contradiction, or when the search must stop.
+  // On return without contradiction, `_scoreFilled` and `_scoreEmpty` hold, for each open cell,
+  // how many cells each of its values settles. False on a contradiction, or when the search
+  // must stop.
   bool Settle() {
     if (!Propagate()) return false;
     bool changed = true;
@@ -346,9 +347,9 @@ class Search {
   std::vector<int> _queue;
   LineSolver _lineSolver;
   std::vector<uint8_t> _line, _before;
-  std::vector<uint32_t> _probeStamp;
+  std::vector<uint64_t> _probeStamp;  // [cell]: the trial that last settled it
   std::vector<uint8_t> _probeValue;
-  uint32_t _stamp = 0;
+  uint64_t _stamp = 0;
   struct LineKey {
     uint64_t filled, empty;
     int line;
