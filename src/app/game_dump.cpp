@@ -63,10 +63,18 @@ engine::Json DumpLevel(const GameStateLevel& level) {
     monsters.push_back({{"slot", m.slot},
                         {"life", m.currentLife},
                         {"maxLife", m.maxLife},
-                        {"timer", std::round(m.attackTimer * 1000) / 1000},
+                        {"timer", std::round(static_cast<double>(m.attackTimer) * 1000) / 1000},
                         {"state", m.IsDead() ? "dead" : "alive"}});
   }
   d["monsters"] = monsters;
+  engine::Json inventory = engine::Json::array();
+  for (ItemID item : level.Inventory().Items()) inventory.push_back(ItemName(item));
+  d["inventory"] = inventory;
+  d["itemInUse"] = ItemName(level.ItemInUse());
+  engine::Json drops = engine::Json::array();
+  for (const Drop& drop : level.ActiveDrops())
+    drops.push_back({{"item", ItemName(drop.itemID)}, {"line", drop.isRow ? "row" : "column"}, {"index", drop.lineIndex}});
+  d["drops"] = drops;
   const engine::Int2 c = level.Cursor();
   d["cursor"] = engine::Json::array({c.x, c.y});
   if (const Quest* quest = level.Inputs().quest) {
