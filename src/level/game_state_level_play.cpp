@@ -174,8 +174,19 @@ void GameStateLevel::Win() {
   save.Write();
   _state = State::Won;
   FreezeAction(true, false);
-  if (winAnimView) winAnimView->Play("Win");
+  if (winAnimView) {
+    winAnimView->SetResult(_gameTimer, _mistakes, RankOfPlay(), _content.IsChest() ? std::max(0, _model.rewardGold) : _nLineFound);
+    winAnimView->Play("Win");
+  }
   if (counts) Zuvo::EventDispatcher::Global().Send(PlayerWonEvent{});
+}
+
+std::string GameStateLevel::RankOfPlay() const {
+  // Shown on the win panel only; the save keeps no rank.
+  if (_mistakes == 0 && _life.Current() == _life.Max()) return "S";
+  if (_mistakes <= 1) return "A";
+  if (_mistakes <= 3) return "B";
+  return "C";
 }
 
 void GameStateLevel::Loose() {

@@ -205,13 +205,17 @@ void BuildOutcomeView(engine::Node* canvas) {
   auto* view = root->AddComponent<LevelOutcomeView>();
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
-  UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {900, 820}, UI::Palette::Paper);
+  UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {900, 900}, UI::Palette::Paper);
   view->title = UI::MakeText(content, "Title", "", 80, UI::Palette::Ink, TextAnchor::MiddleCenter,
-                             UI::Anchors::Point(0.5f, 0.5f), {0, 320}, {880, 110});
-  view->picture = UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 10}, {460, 460}, UI::Palette::Light);
+                             UI::Anchors::Point(0.5f, 0.5f), {0, 350}, {880, 110});
+  view->picture = UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 50}, {440, 440}, UI::Palette::Light);
   view->picture->preserveAspect = true;
   view->prompt = UI::MakeText(content, "Prompt", "", 38, {0.35f, 0.28f, 0.2f, 1}, TextAnchor::MiddleCenter,
-                              UI::Anchors::Point(0.5f, 0.5f), {0, -320}, {880, 70});
+                              UI::Anchors::Point(0.5f, 0.5f), {0, -360}, {880, 60});
+  view->stats = UI::MakeText(content, "Stats", "", 36, UI::Palette::Ink, TextAnchor::MiddleCenter,
+                             UI::Anchors::Point(0.5f, 0.5f), {0, -250}, {880, 56});
+  view->gold = UI::MakeText(content, "Gold", "", 44, {0.72f, 0.5f, 0.1f, 1}, TextAnchor::MiddleCenter,
+                            UI::Anchors::Point(0.5f, 0.5f), {0, -300}, {880, 56});
   content->SetActive(false);
 }
 }  // namespace
