@@ -46,14 +46,10 @@ void GameStateLevel::Update(float dt) {
   if (_state == State::Won && !_leaving && winAnimView && winAnimView->AllowsContinue() &&
       (_game->inputs->GetActionStart(InputAction::UI_OK) || _game->inputs->GetTouchDown()))
     LeveComplete();
-  if (_state == State::Lost && !_leaving && winAnimView && winAnimView->AllowsContinue()) {
-    if (_game->inputs->GetActionStart(InputAction::UI_OK)) {
-      _leaving = true;
-      _game->states.Play(Game::StateID::LEVEL);  // retry: a reload with the same inputs
-    } else if (_game->inputs->GetActionStart(InputAction::UI_CANCEL)) {
-      LevelFailed();
-    }
-  }
+  // After a loss the panel's buttons (retry first) take confirm; cancel goes back to the map.
+  if (_state == State::Lost && !_leaving && winAnimView && winAnimView->AllowsContinue() &&
+      _game->inputs->GetActionStart(InputAction::UI_CANCEL))
+    LevelFailed();
 }
 
 void GameStateLevel::OnApplicationPause() {
@@ -91,6 +87,17 @@ void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
   if (_leaving) return;
   if (e.id == ButtonID::PAUSE) {
     if (_state == State::Play && !_isPaused) ShowPauseMenu();
+    return;
+  }
+  // The outcome panel's buttons, once it lets the player go on.
+  if (_state != State::Play) {
+    if (!winAnimView || !winAnimView->AllowsContinue()) return;
+    if (_state == State::Won && e.id == ButtonID::NEXT_LEVEL) LeveComplete();
+    if (_state == State::Lost && e.id == ButtonID::RETRY) {
+      _leaving = true;
+      _game->states.Play(Game::StateID::LEVEL);
+    }
+    if (_state == State::Lost && e.id == ButtonID::BACK_TO_MAP) LevelFailed();
     return;
   }
   if (!(pauseView && pauseView->IsInteractable())) return;

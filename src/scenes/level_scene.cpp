@@ -216,6 +216,14 @@ void BuildOutcomeView(engine::Node* canvas) {
                              UI::Anchors::Point(0.5f, 0.5f), {0, -250}, {880, 56});
   view->gold = UI::MakeText(content, "Gold", "", 44, {0.72f, 0.5f, 0.1f, 1}, TextAnchor::MiddleCenter,
                             UI::Anchors::Point(0.5f, 0.5f), {0, -300}, {880, 56});
+  // Buttons for the mouse and touch; the keys and the pad have them too.
+  view->winButtons = UI::MakeRect(content, "WinButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -540}, {880, 100});
+  view->winButtons->AddComponent<Zuvo::Menu>();
+  MakeMenuButton(view->winButtons, "GoOn", "level_go_on", Zuvo::ButtonID::NEXT_LEVEL, 0);
+  view->lossButtons = UI::MakeRect(content, "LossButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -120}, {880, 220});
+  view->lossButtons->AddComponent<Zuvo::Menu>();
+  MakeMenuButton(view->lossButtons, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 60);
+  MakeMenuButton(view->lossButtons, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -50);
   content->SetActive(false);
 }
 }  // namespace

@@ -86,6 +86,8 @@ void LevelOutcomeView::Play(const std::string& state) {
   if (prompt) prompt->SetText(engine::Localization::Translate(won ? "level_won_prompt" : "level_lost_prompt"));
   if (picture) picture->GetNode()->SetActive(won);
   if (stats) stats->GetNode()->SetActive(won);
+  if (winButtons) winButtons->SetActive(won);
+  if (lossButtons) lossButtons->SetActive(!won);
   if (gold) gold->GetNode()->SetActive(won && _goldPaid >= 0);
   _goldShown = -1;
 }

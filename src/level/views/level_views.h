@@ -62,6 +62,8 @@ class LevelOutcomeView : public View {
   engine::ui::Text* prompt = nullptr;
   engine::ui::Text* stats = nullptr;  // time, mistakes and rank of a won level
   engine::ui::Text* gold = nullptr;   // the gold the level paid, counted up
+  engine::Node* winButtons = nullptr;   // go on
+  engine::Node* lossButtons = nullptr;  // try again, back to the map
   float continueDelay = 0.8f;
   static constexpr float GOLD_COUNT_TIME = 1.0f;
 
