@@ -220,7 +220,10 @@ void BuildOutcomeView(engine::Node* canvas) {
   view->winButtons = UI::MakeRect(content, "WinButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -540}, {880, 100});
   view->winButtons->AddComponent<Zuvo::Menu>();
   MakeMenuButton(view->winButtons, "GoOn", "level_go_on", Zuvo::ButtonID::NEXT_LEVEL, 0);
-  view->lossButtons = UI::MakeRect(content, "LossButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -120}, {880, 220});
+  view->lossLine = UI::MakeText(content, "LossLine", engine::Localization::Translate("level_lost_line"), 40,
+                                {0.35f, 0.28f, 0.2f, 1}, TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f),
+                                {0, 170}, {860, 120});
+  view->lossButtons = UI::MakeRect(content, "LossButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -40}, {880, 220});
   view->lossButtons->AddComponent<Zuvo::Menu>();
   MakeMenuButton(view->lossButtons, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 60);
   MakeMenuButton(view->lossButtons, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -50);

@@ -28,6 +28,7 @@ void InventoryView::Init(IInventoryViewDataSource* dataSource, IInventoryViewHan
       slotIcons[i]->GetNode()->SetActive(!icon.empty());
       if (!icon.empty()) {
         slotIcons[i]->SetSprite(engine::Sprite::Load(icon, 1));
+        slotIcons[i]->SetEnabled(slotIcons[i]->GetSprite() != nullptr);  // no blank box for missing art
         slotIcons[i]->SetColor(_source->CanItemBeUsed(i) ? USABLE : GREYED);
       }
     }

@@ -88,6 +88,7 @@ void LevelOutcomeView::Play(const std::string& state) {
   if (stats) stats->GetNode()->SetActive(won);
   if (winButtons) winButtons->SetActive(won);
   if (lossButtons) lossButtons->SetActive(!won);
+  if (lossLine) lossLine->GetNode()->SetActive(!won);
   if (gold) gold->GetNode()->SetActive(won && _goldPaid >= 0);
   _goldShown = -1;
 }

@@ -64,6 +64,7 @@ class LevelOutcomeView : public View {
   engine::ui::Text* gold = nullptr;   // the gold the level paid, counted up
   engine::Node* winButtons = nullptr;   // go on
   engine::Node* lossButtons = nullptr;  // try again, back to the map
+  engine::ui::Text* lossLine = nullptr;
   float continueDelay = 0.8f;
   static constexpr float GOLD_COUNT_TIME = 1.0f;
 
