@@ -33,15 +33,22 @@ bool EndsWith(const std::string& s, const char* suffix) {
 std::optional<Json> Resources::LoadJson(const std::string& path) {
   std::string file;
   if (!Resolve(path, ".json", file)) return std::nullopt;
-  std::string text;
-  if (!std::filesystem::exists(file)) return std::nullopt;
-  if (!ReadWholeFile(file, text)) {
-    Log::Error("Cannot read {0}.", file);
+  std::string text, why;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return std::nullopt;
+  if (!ReadWholeFile(file, text, &why)) {
+    Log::Error("Cannot read {0}: {1}.", file, why);
     return std::nullopt;
   }
+  return ParseJson(text, file);
+}
+
+std::optional<Json> Resources::ParseJson(const std::string& text, const std::string& file) {
+  // Every failure of the parser, a syntax error as well as a number too large for a double
+  // (1e400), is the file's fault and is reported the same way.
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     Log::Error("{0}: malformed JSON: {1}", file, e.what());
     return std::nullopt;
   }
@@ -54,7 +61,13 @@ void Resources::LoadJsonAsync(const std::string& path, std::function<void(std::o
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   std::string file, text;
   if (!Resolve(path, ".txt", file)) return std::nullopt;
-  if (!ReadWholeFile(file, text)) return std::nullopt;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return std::nullopt;
+  std::string why;
+  if (!ReadWholeFile(file, text, &why)) {
+    Log::Error("Cannot read {0}: {1}.", file, why);
+    return std::nullopt;
+  }
   return text;
 }
 
