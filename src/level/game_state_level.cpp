@@ -111,6 +111,11 @@ bool GameStateLevel::SetUpLoadedLevel() {
     engine::Log::Error("Level \"{0}\" cannot be played: {1}: {2}", name, _content.levelDesign, error);
     return false;
   }
+  // A picture without a filled cell has no line to complete: the level could never be won.
+  if (_gridData.GetLineToFindCount() == 0) {
+    engine::Log::Error("Level \"{0}\" cannot be played: its picture {1} has no filled cell.", name, _content.levelDesign);
+    return false;
+  }
   LevelStyle style;
   style.ReadFrom(_biomeData.style, biomeFile);
   if (!gridView->Generate(style, &_gridData)) {

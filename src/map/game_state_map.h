@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/binder.h"
+#include "engine/resources.h"
 #include "core/game_state.h"
 #include "level/biome_id.h"
 #include "map/quest.h"
@@ -23,6 +24,10 @@ class GameStateMap : public GameState, public MapMessageSink {
   };
 
   explicit GameStateMap(Game* game);
+  // Reads the map file's list of levels and their quests; an entry it cannot use is one error
+  // naming the file and the entry, and is left out.
+  static void ReadLevelList(const engine::Json& json, const std::string& file, std::vector<LevelChoice>& choices,
+                            std::deque<Quest>& quests);
   void Load() override;
   LoadState GetLoadState() override { return _loadState; }
   void Enter() override;
