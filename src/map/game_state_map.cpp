@@ -72,6 +72,12 @@ void GameStateMap::ReadLevelList(const engine::Json& json, const std::string& fi
 void GameStateMap::ReadChoices() {
   const char* file = "Map/levels.json";
   auto json = engine::Resources::LoadJson("Map/levels");
+  if (!json && engine::Resources::Exists("Map/levels", ".json")) {
+    // Malformed: the resource loader has said so, once; the map offers no level.
+    _choices.clear();
+    _quests.clear();
+    return;
+  }
   ReadLevelList(json ? *json : engine::Json(), file, _choices, _quests);
 }
 
