@@ -49,7 +49,8 @@ void GameStateMap::ReadLevelList(const engine::Json& json, const std::string& fi
     const auto biome = BiomeFromName(biomeName);
     if (name.empty() || !biome) {
       if (!fields.Errors())
-        engine::Log::Error("{0}: {1} an entry needs a \"level\" name and a known \"biome\".", file, where.substr(0, where.size() - 1));
+        engine::Log::Error("{0}: \"levels[{1}]\" needs a \"level\" name and a known \"biome\"; the entry is left out.",
+                           file, i);
       continue;
     }
     LevelChoice choice{name, *biome, -1};

@@ -32,6 +32,14 @@ TEST(PlayScript, ABadLineNamesTheFileTheLineAndTheProblem) {
       {"expect a ~ b", "t.play:1: unknown comparison"},
       {"shot ../../etc", "t.play:1: shot names"},
       {"dump now", "t.play:1: dump takes no arguments"},
+      // Waits and points must be finite and bounded: these ran for ever or overflowed.
+      {"wait inf", "t.play:1: wait takes seconds"},
+      {"wait nan", "t.play:1: wait takes seconds"},
+      {"wait 3601", "t.play:1: wait takes seconds"},
+      {"until MAP inf", "t.play:1: until takes seconds"},
+      {"until MAP -nan", "t.play:1: until takes seconds"},
+      {"click 1e300 -1e300", "t.play:1: click takes window pixel coordinates"},
+      {"move nan 0", "t.play:1: move takes window pixel coordinates"},
   };
   for (const Case& c : cases) {
     std::string error;
