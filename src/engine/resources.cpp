@@ -119,6 +119,18 @@ void Resources::ReleaseUnused() {
 void Resources::Reset() { PictureCache().clear(); }
 
 bool DecodePng(const std::string& bytes, Picture& out, std::string& error) {
+  // The size stands in the header (signature, IHDR length and type, then width and height, big
+  // endian): a small file claiming a huge picture is refused before anything is allocated.
+  constexpr uint32_t kLargestSide = 8192;
+  if (bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0) {
+    auto be32 = [&bytes](size_t at) {
+      uint32_t v = 0;
+      for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+      return v;
+    };
+    if (be32(16) > kLargestSide || be32(20) > kLargestSide)
+      return error = Log::Format("a {0}x{1} picture is larger than {2}x{2}", be32(16), be32(20), kLargestSide), false;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return error = SDL_GetError(), false;
   if (!IMG_isPNG(rw)) {

@@ -115,5 +115,29 @@ TEST(ReadWholeFile, RefusesWhatIsNotARegularFileOfReasonableSize) {
   EXPECT_NE(why.find("larger than"), std::string::npos);
 }
 
+TEST(DecodePng, DamagedOrHugePicturesAreRefusedWithAReason) {
+  Picture small;
+  small.width = 2;
+  small.height = 2;
+  small.rgba.assign(16, 0xff);
+  const std::string file = testing::TempDir() + "/small.png";
+  std::string error, bytes;
+  ASSERT_TRUE(SavePng(small, file, error)) << error;
+  ASSERT_TRUE(ReadWholeFile(file, bytes));
+  Picture out;
+  ASSERT_TRUE(DecodePng(bytes, out, error)) << error;
+  EXPECT_EQ(out.rgba.size(), 16u);
+
+  std::string huge = bytes;  // the header claims 65535 x 65535: sixteen gigabytes decoded
+  huge[18] = huge[19] = huge[22] = huge[23] = '\xff';
+  EXPECT_FALSE(DecodePng(huge, out, error));
+  EXPECT_NE(error.find("larger than 8192x8192"), std::string::npos) << error;
+  for (const std::string& damaged : {bytes.substr(0, 30), std::string("not a png"), std::string()}) {
+    error.clear();
+    EXPECT_FALSE(DecodePng(damaged, out, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -112,6 +112,9 @@ prepare; sed -i -E '/^rows/,$ s/[GYDCf]/b/g' "$content/Levels/5x5_coin/picture.p
 run picture_without_a_filled_cell 0 1 'has no filled cell' "$work/refused_level.play"
 prepare; printf 'not a png' >"$content/Levels/5x5_coin/picture.png"; rm -f "$content/Levels/5x5_coin/picture.pxl"
 run picture_png_unreadable 0 1 'not a PNG file' "$work/refused_level.play"
+prepare; cp "$src/fuzz/seeds/png/coin.png" "$content/Levels/5x5_coin/picture.png"; rm -f "$content/Levels/5x5_coin/picture.pxl"
+printf '\377\377' | dd of="$content/Levels/5x5_coin/picture.png" bs=1 seek=18 conv=notrunc status=none
+run picture_png_claiming_a_huge_size 0 1 'larger than 8192x8192' "$work/refused_level.play"
 prepare; printf 'other:1\nno colon here\n' >"$content/config.txt"
 run config_line_without_colon 0 1 'config.txt:2: expected "key:value"' "$work/map.play"
 prepare
