@@ -46,7 +46,7 @@ int main() {
   if (!RunUntil(Game::StateID::MAP)) return 1;
   for (int i = 0; i < 4; ++i) Press(engine::Keys::Right);  // the 20x20 level
   Press(engine::Keys::Return);
-  if (!RunUntil(Game::StateID::LEVEL) || Game::Get()->levelState->Board().Width() != 20) {
+  if (!RunUntil(Game::StateID::LEVEL) || GameStateLevel::Current(*Game::Get())->Board().Width() != 20) {
     std::fprintf(stderr, "the 20x20 level did not start\n");
     return 1;
   }

@@ -1,13 +1,14 @@
 #include "app/game_dump.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/game.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
-#include "map/quest.h"
+#include "core/quest.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ engine::Json DumpLevel(const GameStateLevel& level) {
   engine::Json d;
   d["name"] = level.Inputs().levelName;
   const LevelContent& content = level.Content();
-  d["kind"] = content.IsBoss() ? "boss" : (content.IsMonster() ? "monster" : "chest");
+  d["kind"] = LevelKindName(content.Kind());
   static const char* const states[] = {"Play", "Won", "Lost"};
   d["state"] = states[static_cast<int>(level.GetState())];
   d["paused"] = level.IsPaused();
@@ -52,6 +53,20 @@ engine::Json DumpLevel(const GameStateLevel& level) {
     cells.push_back(row);
   }
   d["cells"] = cells;
+  d["life"] = level.Life().Current();
+  d["maxLife"] = level.Life().Max();
+  d["gold"] = Game::Get()->save.Gold();
+  d["frozen"] = level.IsMonsterFrozen();
+  engine::Json monsters = engine::Json::array();
+  for (const MonsterInstance& m : level.GetOpponents().Monsters()) {
+    // Rounded to milliseconds, so that dumps compare across machines.
+    monsters.push_back({{"slot", m.slot},
+                        {"life", m.currentLife},
+                        {"maxLife", m.maxLife},
+                        {"timer", std::round(static_cast<double>(m.attackTimer) * 1000) / 1000},
+                        {"state", m.IsDead() ? "dead" : "alive"}});
+  }
+  d["monsters"] = monsters;
   const engine::Int2 c = level.Cursor();
   d["cursor"] = engine::Json::array({c.x, c.y});
   if (const Quest* quest = level.Inputs().quest) {
@@ -73,8 +88,8 @@ engine::Json DumpGame() {
   const bool running = game && game->IsRunning();
   d["state"] = CurrentStateName();
   d["changing"] = IsChangingState();
-  if (running && game->levelState && game->states.GetCurrentState() == game->levelState && game->levelState->Board().Grid())
-    d["level"] = DumpLevel(*game->levelState);
+  if (GameStateLevel* level = running ? GameStateLevel::Current(*game) : nullptr; level && level->Board().Grid())
+    d["level"] = DumpLevel(*level);
   if (running) {
     if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
       engine::Json m;

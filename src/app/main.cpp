@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "base/static_state.h"
 #include "app/headless_runner.h"
 #include "app/play_script.h"
 #include "core/build_version.h"
@@ -117,5 +118,6 @@ int main(int argc, char** argv) {
     engine::Engine::RunUntilQuit();
   }
   engine::Engine::Shutdown();
+  base::StaticState::ResetAll();
   return rc;
 }

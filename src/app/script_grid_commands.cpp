@@ -15,8 +15,8 @@ namespace app {
 namespace {
 GameStateLevel* RunningLevel(const std::string& where) {
   Game* game = Game::Get();
-  GameStateLevel* level = game ? game->levelState : nullptr;
-  if (!level || game->states.GetCurrentState() != level || !level->GridView() || level->LoadFailed()) {
+  GameStateLevel* level = game ? GameStateLevel::Current(*game) : nullptr;
+  if (!level || !level->GridView() || level->LoadFailed()) {
     std::fprintf(stderr, "%sno level grid is running\n", where.c_str());
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/json_fields.h"
+#include "base/static_state.h"
 #include "engine/log.h"
 
 namespace core {
@@ -112,3 +113,6 @@ bool CVarList::ReadFrom(const engine::Json& json, const std::string& source) {
 }
 
 }  // namespace core
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kCVarListState{"CVarList", base::StaticState::GAME, [] { core::CVarList::Reset(); }};

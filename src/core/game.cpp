@@ -1,21 +1,18 @@
 #include "core/game.h"
 
+#include "base/static_state.h"
 #include "core/config.h"
 #include "core/effects.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
-#include "level/game_state_level.h"
-#include "map/game_state_map.h"
-#include "map/quest.h"
-#include "story/game_state_ending.h"
-#include "story/game_state_intro.h"
-#include "story/game_state_title.h"
+#include "engine/ui/event_system.h"
+#include "core/quest.h"
 #include "ui/fade_view.h"
 #include "ui/view.h"
 
-core::Binder Game::models;
+Zuvo::Binder Game::models;
 
 Game::Game() = default;
 Game::~Game() {
@@ -39,18 +36,16 @@ void Game::Init() {
   save = Save::Read();
 
   if (fadeTransition) states.defaultTransition = fadeTransition;
-
-  auto level = std::make_unique<GameStateLevel>(this);
-  levelState = level.get();
-  auto add = [this](std::unique_ptr<GameState> s, StateID id) {
-    states.Add(s.get(), id);
-    _ownedStates.push_back(std::move(s));
+  // A state may turn the UI's navigation off (a dialog typing out); a new state starts with it on.
+  states.enableNavigationEvents = [] {
+    if (auto* events = engine::ui::EventSystem::Current()) events->sendNavigationEvents = true;
   };
-  add(std::make_unique<GameStateTitle>(this), StateID::TITLE);
-  add(std::make_unique<GameStateIntro>(this), StateID::INTRO);
-  add(std::make_unique<GameStateMap>(this), StateID::MAP);
-  add(std::move(level), StateID::LEVEL);
-  add(std::make_unique<GameStateEnding>(this), StateID::ENDING);
+
+  if (makeStates) {
+    makeStates(*this);
+  } else {
+    engine::Log::Error("The game was started without its states.");
+  }
 
   _questModel = std::make_unique<QuestStateModel>();
   models.RegisterUnique(_questModel.get());
@@ -70,7 +65,7 @@ void Game::Run() {
   if (!level.empty()) {
     // The name becomes a resource path, so only a level that exists in the content is opened.
     if (engine::Resources::Exists("Levels/" + level + "/content", ".json")) {
-      states.Play(StateID::LEVEL, GameStateLevelInputs(-1, level, false, BiomeID::Desert, nullptr));
+      states.Play<StateID::LEVEL>(GameStateLevelInputs(-1, level, false, BiomeID::Desert, nullptr));
       return;
     }
     engine::Log::Error("The config names level \"{0}\", which has no content; playing the title.", level);
@@ -97,5 +92,8 @@ void Game::LateUpdate() {
 
 void Game::OnApplicationPause(bool pause) {
   if (!pause || !_isRunning) return;
-  if (states.GetCurrentState() == levelState && !states.IsChanging()) levelState->OnApplicationPause();
+  if (GameState* current = states.GetCurrentState(); current && !states.IsChanging()) current->OnApplicationPause();
 }
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kGameState{"Game", base::StaticState::GAME, [] { Game::models.Clear(); Game::SetDevelopmentLevelOverride(""); }};

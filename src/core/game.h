@@ -1,11 +1,12 @@
 #pragma once
 // The root object: lives in the global scene for the whole run, owns the state machine, the
-// input manager, the tweens and the task runner, creates the five states, starts the first one
-// and drives every frame in a fixed order.
+// input manager, the tweens and the task runner, has the application make the five states,
+// starts the first one and drives every frame in a fixed order.
+#include <functional>
 #include <memory>
 
-#include "core/binder.h"
 #include "core/game_fsm.h"
+#include "core/game_state_level_inputs.h"
 #include "core/level_description_registry.h"
 #include "core/singleton_behaviour.h"
 #include "core/vibration_manager.h"
@@ -13,17 +14,28 @@
 #include "input/input_manager.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
+#include "toolkit/binder.h"
 #include "toolkit/property.h"
 #include "toolkit/task_runner.h"
 #include "toolkit/tween_system.h"
 #include "ui/fade_view.h"
 
-class GameStateLevel;
 class QuestStateModel;
+
+enum class GameStateID { TITLE = 0, INTRO = 1, MAP = 2, LEVEL = 3, ENDING = 4 };
+
+// The level is the one state entered with arguments: what to play, from the map or the config.
+template <>
+struct StateArgs<GameStateID, GameStateID::LEVEL> {
+  using type = GameStateLevelInputs;
+};
 
 class Game : public Zuvo::SingletonBehaviour<Game> {
  public:
-  enum class StateID { TITLE = 0, INTRO = 1, MAP = 2, LEVEL = 3, ENDING = 4 };
+  using StateID = GameStateID;
+  // Makes and registers the five states with AddState. The application sets it before Init:
+  // the states play above the root, which knows none of them.
+  using StateFactory = std::function<void(Game&)>;
 
   // A frame of 0.1 s or more (a hitch, a resume) counts as one normal frame of 1/60 s.
   static float ClampFrameTime(float dt) { return dt >= 0.1f ? 1.0f / 60.0f : dt; }
@@ -32,25 +44,30 @@ class Game : public Zuvo::SingletonBehaviour<Game> {
   ~Game() override;
 
   void Init();
+  template <StateID id>
+  void AddState(std::unique_ptr<GameFSM<StateID>::StateOf<id>> state) {
+    states.template Add<id>(state.get());
+    _ownedStates.push_back(std::move(state));
+  }
   void Run();
   bool IsRunning() const { return _isRunning; }
   // The platform paused (true) or resumed (false) the application.
   void OnApplicationPause(bool pause);
 
-  void DeclareInjections(core::Injector& in) { in.Field(fadeTransition); }
+  void DeclareInjections(Zuvo::Injector& in) { in.Field(fadeTransition); }
 
   // Development builds: a level named on the command line acts as the config's "level" key.
   static void SetDevelopmentLevelOverride(std::string levelName) { s_levelOverride = std::move(levelName); }
   static const std::string& DevelopmentLevelOverride() { return s_levelOverride; }
 
-  static core::Binder models;
+  static Zuvo::Binder models;
 
   GameFSM<StateID> states;
   std::unique_ptr<Zuvo::InputManager<InputAction>> inputManager;
   Zuvo::IInputManager<InputAction>* inputs = nullptr;
   std::unique_ptr<IVibrationManager> vibrations;
   Zuvo::FadeView* fadeTransition = nullptr;
-  GameStateLevel* levelState = nullptr;
+  StateFactory makeStates;
   Zuvo::TaskRunner taskRunner;
   SimpleTween::TweenSystem tweener;
   std::unique_ptr<core::LevelDescriptionRegistry> levelDescriptions;

@@ -3,19 +3,49 @@
 // behind a screen transition. A change advances only in LateUpdate (and once inside Play):
 // the old state exits at the request, the transition covers the screen, the new state loads,
 // one more late frame passes, the old state unloads, the new one enters and the screen clears.
-#include <any>
+//
+// A state entered with arguments derives from GameStateWith<Args>, and the game declares the
+// pairing once with StateArgs. Both registration and Play check it when compiling:
+//
+//   template <> struct StateArgs<Game::StateID, Game::StateID::LEVEL> { using type = GameStateLevelInputs; };
+//   states.Add<Game::StateID::LEVEL>(levelState);           // must be a GameStateWith<GameStateLevelInputs>
+//   states.Play<Game::StateID::LEVEL>(inputs);              // compiles
+//   states.Play<Game::StateID::MAP>(inputs);                // error: "this state is not entered with
+//                                                           //   arguments of this type"
 #include <functional>
 #include <map>
+#include <type_traits>
 
 #include "core/game_state.h"
 #include "core/stopwatch.h"
 #include "engine/log.h"
 #include "ui/transition.h"
 
+// The arguments state `id` is entered with; void for a state entered without any.
+template <class T, T id>
+struct StateArgs {
+  using type = void;
+};
+
+// A state entered with arguments of type Args, handed to it through Setup before it is played.
+template <class Args>
+class GameStateWith : public GameState {
+ public:
+  using GameState::GameState;
+  virtual void Setup(const Args& args) = 0;
+};
+
 template <class T>
 class GameFSM {
  public:
-  void Add(GameState* state, T id) {
+  template <T id>
+  using ArgsOf = typename StateArgs<T, id>::type;
+  template <T id>
+  using StateOf = std::conditional_t<std::is_void_v<ArgsOf<id>>, GameState, GameStateWith<ArgsOf<id>>>;
+
+  // Registers the state played under `id`; a state entered with arguments must take them.
+  template <T id>
+  void Add(StateOf<id>* state) {
     if (_states.count(id)) {
       engine::Log::Error("State with this ID already registered.");
       return;
@@ -37,12 +67,12 @@ class GameFSM {
     }
     CheckChange();
   }
-  void Play(T id, const std::any& arg) {
-    if (GameState* s = GetState(id)) s->Setup(arg);
-    Play(id);
-  }
-  void Play(T id, const std::any& arg1, const std::any& arg2) {
-    if (GameState* s = GetState(id)) s->Setup(arg1, arg2);
+  // Hands `args` to the state's Setup, then plays it. Play(id) alone replays a state with the
+  // arguments it was last given (a retried level).
+  template <T id, class Args>
+  void Play(const Args& args) {
+    static_assert(std::is_same_v<Args, ArgsOf<id>>, "this state is not entered with arguments of this type");
+    if (GameState* s = GetState(id)) static_cast<GameStateWith<Args>*>(s)->Setup(args);
     Play(id);
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the five top-level states. A state that needs loading overrides Load and
-// GetLoadState and reports Loading until its content is ready.
-#include <any>
+// GetLoadState and reports Loading until its content is ready. A state entered with arguments
+// derives from GameStateWith<Args> (core/game_fsm.h).
 #include <string>
 #include <vector>
 
@@ -25,8 +25,8 @@ class GameState {
   virtual void Exit() {}
   virtual void Update(float dt) { (void)dt; }
   virtual void LateUpdate(float dt) { (void)dt; }
-  virtual void Setup(const std::any& arg) { (void)arg; }
-  virtual void Setup(const std::any& arg1, const std::any& arg2) { (void)arg1, (void)arg2; }
+  // The platform paused the application while this state is current and no change is pending.
+  virtual void OnApplicationPause() {}
 
   // Replaces the name of the scene that holds this state's objects.
   void Load(const std::string& sceneName) { _sceneName = sceneName; }

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/static_state.h"
+
 namespace engine {
 
 namespace {
@@ -201,3 +203,6 @@ void Input::FeedPadConnected(int count) {
 void Input::Reset() { S() = InputState{}; }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kInputState{"Input", base::StaticState::INPUT, [] { engine::Input::Reset(); }};

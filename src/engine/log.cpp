@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/utf8.h"
+#include "base/static_state.h"
 
 namespace engine {
 
@@ -71,3 +72,6 @@ int LogCapture::Count(LogLevel level) const {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kLogState{"Log", base::StaticState::LOG, [] { engine::Log::Reset(); }};

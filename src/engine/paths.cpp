@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -130,3 +131,6 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kPathsState{"Paths", base::StaticState::PATHS, [] { engine::Paths::Reset(); }};

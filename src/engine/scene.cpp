@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -206,3 +207,6 @@ void World::Reset(bool forgetBuilders) {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kWorldState{"World", base::StaticState::SCENES, [] { engine::World::Reset(true); }};

@@ -5,7 +5,7 @@
 #include "engine/math.h"
 #include "engine/render/sprite.h"
 #include "grid_view/cell_fx.h"
-#include "level/cell_status.h"
+#include "grid_view/cell_status.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -21,7 +21,7 @@
 #include "grid_view/grid_selection_type_id.h"
 #include "grid_view/i_grid_view.h"
 #include "grid_view/level_style.h"
-#include "level/cell_status.h"
+#include "grid_view/cell_status.h"
 #include "puzzle/grid_data.h"
 #include "puzzle/grid_size.h"
 #include "puzzle/range.h"

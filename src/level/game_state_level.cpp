@@ -12,32 +12,34 @@
 #include "engine/time.h"
 #include "grid_view/level_style.h"
 #include "grid_view/sprite_grid_view.h"
+#include "level/views/enemy_box_view.h"
+#include "level/views/hero_life_view.h"
 #include "level/views/level_views.h"
-#include "map/map_message_sink.h"
-#include "map/quest.h"
+#include "core/map_message_sink.h"
+#include "core/quest.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/puzzle_limits.h"
 #include "toolkit/event_dispatcher.h"
 #include "ui/view.h"
 
-GameStateLevel::GameStateLevel(Game* game) : GameState(game, "Level") {}
+GameStateLevel::GameStateLevel(Game* game) : GameStateWith(game, "Level") {}
 GameStateLevel::~GameStateLevel() = default;
 
-void GameStateLevel::DeclareInjections(core::Injector& in) {
+void GameStateLevel::DeclareInjections(Zuvo::Injector& in) {
   in.Field(pauseView);
   in.Field(gridView);
   in.Field(background);
   in.Field(winAnimView);
   in.Field(levelNameView);
+  in.Field(enemyBox);
+  in.Field(playerLifeView);
 }
 
-void GameStateLevel::Setup(const std::any& inputs) {
-  if (const auto* in = std::any_cast<GameStateLevelInputs>(&inputs)) {
-    _levelDescription = *in;
-  } else {
-    engine::Log::Error("The level state was given inputs of the wrong kind.");
-  }
+GameStateLevel* GameStateLevel::Current(const Game& game) {
+  return dynamic_cast<GameStateLevel*>(game.states.GetCurrentState());
 }
+
+void GameStateLevel::Setup(const GameStateLevelInputs& inputs) { _levelDescription = inputs; }
 
 void GameStateLevel::Load() {
   _loadState = LoadState::Loading;
@@ -133,18 +135,18 @@ bool GameStateLevel::SetUpLoadedLevel() {
   _board.Reset(&_gridData, this, this);
   if (levelNameView) levelNameView->SetLevelName(name);
   _numLineToFind = _gridData.GetLineToFindCount();
-  return true;
+  return SetUpOpponents();
 }
 
 void GameStateLevel::Enter() {
   if (_loadFailed) return;  // the first frame goes back to the map
-  _chestErrorPenality = 1;
   Game::models.RegisterUnique(&_model);
   if (QuestStateModel* quest = QuestModel()) quest->hasFailed = false;
   _gameTimer = 0;
   if (pauseView) pauseView->SetVisible(false);
   Zuvo::EventDispatcher::Global().AddListener(this, &GameStateLevel::OnMenuButton);
   _nLineFound = 0;
+  EnterFight();
   _isPaused = false;
   _mustResume = false;
   engine::Time::SetTimeScale(1);
@@ -189,6 +191,8 @@ void GameStateLevel::Unload() {
   background = nullptr;
   winAnimView = nullptr;
   levelNameView = nullptr;
+  enemyBox = nullptr;
+  playerLifeView = nullptr;
   if (_mainPrefabInstance) _mainPrefabInstance->Destroy();
   _mainPrefabInstance = nullptr;
   ShowRootGameObjects(false);

@@ -6,11 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "core/binder.h"
-#include "core/game_state.h"
+#include "toolkit/binder.h"
+#include "core/game_fsm.h"
 #include "engine/resources.h"
 #include "grid_view/grid_selector.h"
-#include "level/game_state_level_inputs.h"
+#include "core/game_state_level_inputs.h"
+#include "level/combat/opponents.h"
 #include "level/level_board.h"
 #include "level/level_content.h"
 #include "level/level_state_model.h"
@@ -22,9 +23,11 @@ class LevelPauseView;
 class LevelOutcomeView;
 class LevelNameView;
 class LevelBackgroundView;
+class EnemyBoxView;
+class HeroLifeView;
 class QuestStateModel;
 
-class GameStateLevel : public GameState, public IGridSelectorHandler, public LevelBoardHandler, public BoardView {
+class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridSelectorHandler, public LevelBoardHandler, public BoardView {
  public:
   enum class State { Play = 0, Won = 1, Lost = 2 };
 
@@ -32,7 +35,10 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   ~GameStateLevel() override;
 
   // GameState
-  void Setup(const std::any& inputs) override;
+  // The level state when it is the game's current state, else null.
+  static GameStateLevel* Current(const Game& game);
+
+  void Setup(const GameStateLevelInputs& inputs) override;
   void Load() override;
   LoadState GetLoadState() override { return _loadState; }
   void Enter() override;
@@ -41,7 +47,7 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   void Unload() override;
 
   // The platform paused the application: show the pause menu if the level is being played.
-  void OnApplicationPause();
+  void OnApplicationPause() override;
 
   void Pause();
   void Resume();
@@ -71,8 +77,18 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   int LinesToFind() const { return _numLineToFind; }
   engine::Int2 Cursor() const;
   SpriteGridView* GridView() const { return gridView; }
+  const Opponents& GetOpponents() const { return _opponents; }
+  const HeroLife& Life() const { return _life; }
+  bool IsMonsterFrozen() const { return _isMonsterFrozen; }
 
-  void DeclareInjections(core::Injector& in);
+  // The fight (Opponents holds its rules).
+  void AttackPlayer(int monsterIndex, bool fromTimer);
+  void SetPlayerLife(int life);
+  void FreezeMonster(bool freeze);
+  void FreezeAction(bool freeze, bool showSelector);
+  void RotateMonsters(bool clockwise);
+
+  void DeclareInjections(Zuvo::Injector& in);
 
   // Injected views of the level scene.
   LevelPauseView* pauseView = nullptr;
@@ -80,6 +96,8 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   LevelBackgroundView* background = nullptr;
   LevelOutcomeView* winAnimView = nullptr;
   LevelNameView* levelNameView = nullptr;
+  EnemyBoxView* enemyBox = nullptr;
+  HeroLifeView* playerLifeView = nullptr;
 
  private:
   // LevelBoardHandler
@@ -96,10 +114,16 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   void RevealHorizontalGroup(int y, int groupIndex) override;
   void RevealVerticalGroup(int x, int groupIndex) override;
 
-  // Monsters and the player's life arrive with the combat; until then every level is won by
-  // completing its lines, as a chest level is.
-  void AttackPlayer(int monsterIndex, bool fromTimer);
-  void FreezeAction(bool freeze, bool showSelector);
+  bool SetUpOpponents();
+  void EnterFight();
+  void UpdateMonsterAttackTimers(float dt);
+  void RefreshMonsterBars();
+  void ShowMonsterPlaces(bool animate);
+  bool ShootSpecialAttack();
+  void OnAttackAnimTouched();
+  void OnAttackAnimFinished();
+  void OnBossAttackFinished();
+  void OnBossSpecialAttackFinished();
 
   void UpdateLoadingState();
   bool SetUpLoadedLevel();
@@ -126,6 +150,11 @@ class GameStateLevel : public GameState, public IGridSelectorHandler, public Lev
   Zuvo::Timeline _goldLossPause;
   float _gameTimer = 0;
   engine::Node* _mainPrefabInstance = nullptr;
-  int _chestErrorPenality = 1;
+  Opponents _opponents;
+  HeroLife _life;
+  ChestPenalty _chestPenalty;
+  bool _isAttackTimerActive = false;
+  bool _isMonsterFrozen = false;
+  engine::Int2 _specialAttackTargetCell{0, 0};
   int _loadGeneration = 0;  // completions of an abandoned load are ignored
 };

@@ -15,15 +15,6 @@ void GameStateLevel::OnMistake(engine::Int2) {
   AttackPlayer(0, false);
 }
 
-void GameStateLevel::DamageMonster(int lines) {
-  if (lines <= 0) return;
-  _nLineFound += lines;
-  if (_nLineFound >= _numLineToFind) Win();
-}
-
-// The opponents' attack on a mistake comes with the combat.
-void GameStateLevel::AttackPlayer(int, bool) {}
-
 // Drops on lines come with the items.
 void GameStateLevel::CollectDropOnLine(bool, int) {}
 
@@ -33,6 +24,7 @@ void GameStateLevel::PlaySound(const char*) {}
 bool GameStateLevel::IsAutoFillOn() const { return _game->options.autoFill; }
 
 void GameStateLevel::FreezeAction(bool freeze, bool showSelector) {
+  _isAttackTimerActive = !freeze;
   if (_gridSelector) _gridSelector->SetInteractable(!freeze);
   if (gridView) gridView->SetSelectorBlocked(freeze, showSelector);
 }

@@ -3,12 +3,13 @@
 #include "engine/input.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
-#include "map/map_message_sink.h"
+#include "core/map_message_sink.h"
 #include "engine/time.h"
 #include "grid_view/sprite_grid_view.h"
 #include "level/game_state_level.h"
+#include "level/views/enemy_box_view.h"
 #include "level/views/level_views.h"
-#include "map/quest.h"
+#include "core/quest.h"
 #include "toolkit/event_dispatcher.h"
 
 void GameStateLevel::Update(float dt) {
@@ -28,6 +29,7 @@ void GameStateLevel::Update(float dt) {
     if (_levelDescription.quest && _levelDescription.quest->condition == Quest::Condition::Timer &&
         DoLooseBecauseOfTime())
       LooseQuest();
+    if (_isAttackTimerActive) UpdateMonsterAttackTimers(dt);
     if (_gridSelector) _gridSelector->Update();
     if (!(pauseView && pauseView->IsVisible()) && _game->inputs->GetActionStart(InputAction::PAUSE)) ShowPauseMenu();
   }
@@ -130,7 +132,10 @@ int GameStateLevel::GetQuestRemainingTime() const {
 void GameStateLevel::Win() {
   if (_state != State::Play) return;
   Save& save = _game->save;
-  if (_content.IsChest()) save.SetGold(save.Gold() + std::max(0, _model.rewardGold));
+  if (_content.IsChest()) {
+    save.SetGold(save.Gold() + std::max(0, _model.rewardGold));
+    if (enemyBox) enemyBox->OpenChest();
+  }
   const QuestStateModel* quest = QuestModel();
   const bool counts = !_levelDescription.quest || !(quest && quest->hasFailed);
   if (counts) save.GetLevel(_levelDescription.levelName).done = true;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/list_pool.h"
+#include "base/list_pool.h"
 
 using engine::Int2;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "level/cell_status.h"
+#include "grid_view/cell_status.h"
 #include "puzzle/grid_data.h"
 #include "puzzle/line_group_solver.h"
 

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
-#include "level/game_state_level_inputs.h"
+#include "core/game_state_level_inputs.h"
 #include "map/map_shell_view.h"
 #include "ui/view.h"
 
@@ -82,7 +82,7 @@ void GameStateMap::ReadChoices() {
   ReadLevelList(json ? *json : engine::Json(), file, _choices, _quests);
 }
 
-void GameStateMap::DeclareInjections(core::Injector& in) { in.Field(view); }
+void GameStateMap::DeclareInjections(Zuvo::Injector& in) { in.Field(view); }
 
 void GameStateMap::Load() {
   if (!_choicesRead) {
@@ -116,8 +116,8 @@ void GameStateMap::Update(float) {
     const Quest* quest = c.quest >= 0 ? &_quests[static_cast<size_t>(c.quest)] : nullptr;
     if (auto* model = Game::models.Find<QuestStateModel>())
       model->Reset(quest, _game->save.IsLevelDone(c.levelName));
-    _game->states.Play(Game::StateID::LEVEL,
-                       GameStateLevelInputs(_selected, c.levelName, _selected == n - 1, c.biome, quest));
+    _game->states.Play<Game::StateID::LEVEL>(
+        GameStateLevelInputs(_selected, c.levelName, _selected == n - 1, c.biome, quest));
   }
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/binder.h"
+#include "toolkit/binder.h"
 #include "engine/resources.h"
 #include "core/game_state.h"
-#include "level/biome_id.h"
-#include "map/quest.h"
-#include "map/map_message_sink.h"
+#include "toolkit/biome_id.h"
+#include "core/quest.h"
+#include "core/map_message_sink.h"
 
 class MapShellView;
 
@@ -35,7 +35,7 @@ class GameStateMap : public GameState, public MapMessageSink {
   void Unload() override;
   void ShowMessage(const std::string& text) override;
 
-  void DeclareInjections(core::Injector& in);
+  void DeclareInjections(Zuvo::Injector& in);
   MapShellView* view = nullptr;
 
   int SelectedIndex() const { return _selected; }

@@ -10,7 +10,7 @@
 
 #include "engine/event.h"
 #include "engine/resources.h"
-#include "level/inventory_list.h"
+#include "persistence/inventory_list.h"
 #include "toolkit/gender.h"
 #include "toolkit/item_id.h"
 

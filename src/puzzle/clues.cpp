@@ -2,7 +2,7 @@
 
 #include "puzzle/line_placements.h"
 #include "puzzle/puzzle_limits.h"
-#include "toolkit/list_pool.h"
+#include "base/list_pool.h"
 
 namespace puzzle {
 

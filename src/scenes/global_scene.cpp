@@ -13,7 +13,7 @@
 namespace scenes {
 
 void BuildGlobalScene(engine::Scene& scene) {
-  scene.CreateRoot("Game")->AddComponent<Game>();
+  scene.CreateRoot("Game")->AddComponent<Game>()->makeStates = MakeGameStates;
 
   engine::Node* events = scene.CreateRoot("EventSystem");
   events->AddComponent<engine::ui::EventSystem>();

@@ -9,8 +9,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "grid_view/sprite_grid_view_builder.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/rect_transform.h"
+#include "level/views/enemy_box_view.h"
+#include "level/views/hero_life_view.h"
 #include "level/views/level_views.h"
 #include "scenes/scenes.h"
+#include "ui/aspect_placement.h"
 #include "ui/menu_button.h"
 #include "ui/ui_builder.h"
 
@@ -51,6 +56,87 @@ void BuildPauseView(engine::Node* canvas) {
   content->SetActive(false);
 }
 
+// A bar of `width` canvas units: a dark track and a fill that shrinks from the right.
+engine::ui::RectTransform* MakeBar(engine::Node* parent, const std::string& name, float y, float width, float height,
+                                   engine::Color fill) {
+  UI::MakePanel(parent, name + "Track", UI::Anchors::Point(0.5f, 0.5f), {0, y}, {width + 6, height + 6},
+                {0.1f, 0.08f, 0.07f, 0.85f});
+  auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), {-width / 2, y}, {width, height}, fill);
+  auto* rect = image->GetNode()->GetComponent<engine::ui::RectTransform>();
+  rect->SetPivot({0, 0.5f});
+  return rect;
+}
+
+void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
+  engine::Node* root = UI::MakeRect(canvas, "EnemyBox", UI::Anchors::Point(1, 0.5f), {-330, 60}, {600, 600});
+  // Beside the grid on a wide screen, above it on a tall one.
+  auto* placement = root->AddComponent<AspectPlacement>();
+  placement->wide = {{1, 0.5f}, {-330, 60}, 1};
+  placement->tall = {{0.5f, 1}, {120, -1000}, 1.6f};
+  auto* box = root->AddComponent<EnemyBoxView>();
+  out = box;
+  box->monstersRoot = UI::MakeRect(root, "Monsters", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  for (int slot = 0; slot < EnemyBoxView::PLACES; ++slot) {
+    engine::Node* node = UI::MakeRect(box->monstersRoot, "Monster" + std::to_string(slot + 1), UI::Anchors::Point(0.5f, 0.5f),
+                                      {0, 0}, {256, 256});
+    auto* sprite = node->AddComponent<engine::ui::Image>();
+    sprite->preserveAspect = true;
+    sprite->raycastTarget = false;
+    box->slotNodes[slot] = node;
+    box->slotSprites[slot] = sprite;
+  }
+  for (int place = 0; place < EnemyBoxView::PLACES; ++place) {
+    EnemyBoxView::Bars& bars = box->bars[place];
+    const float width = place == 0 ? 200 : 150;
+    bars.root = UI::MakeRect(box->monstersRoot, "Bars" + std::to_string(place + 1), UI::Anchors::Point(0.5f, 0.5f),
+                             {0, -160}, {width, 40});
+    bars.fullWidth = width;
+    bars.lifeFill = MakeBar(bars.root, "Life", 8, width, 14, {0.86f, 0.24f, 0.22f, 1});
+    bars.attackFill = MakeBar(bars.root, "Attack", -12, width, 8, {1.0f, 0.78f, 0.25f, 1});
+  }
+  box->frozenOverlay = UI::MakePanel(box->monstersRoot, "Frozen", UI::Anchors::Stretch(), {0, 0}, {-40, -40},
+                                     {0.6f, 0.85f, 1.0f, 0.18f});
+  box->frozenOverlay->raycastTarget = false;
+  box->chestRoot = UI::MakeRect(root, "Chest", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  box->chestSoil = UI::MakePanel(box->chestRoot, "Soil", UI::Anchors::Point(0.5f, 0.5f), {0, -110}, {360, 90},
+                                 engine::Color::White());
+  box->chestSoil->preserveAspect = true;
+  box->chestSprite = UI::MakePanel(box->chestRoot, "ChestSprite", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {256, 256},
+                                   engine::Color::White());
+  box->chestSprite->preserveAspect = true;
+  box->projectile = UI::MakePanel(root, "Projectile", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {96, 96},
+                                  engine::Color::White());
+  box->projectile->preserveAspect = true;
+  box->projectile->raycastTarget = false;
+}
+
+void BuildHeroLife(engine::Node* canvas, EnemyBoxView* box) {
+  engine::Node* root = UI::MakeRect(canvas, "HeroLife", UI::Anchors::Point(0, 0.5f), {330, 60}, {560, 300});
+  auto* placement = root->AddComponent<AspectPlacement>();
+  placement->wide = {{0, 0.5f}, {330, 60}, 1};
+  placement->tall = {{0.5f, 1}, {-560, -1000}, 1.4f};
+  auto* view = root->AddComponent<HeroLifeView>();
+  view->heartsRoot = UI::MakeRect(root, "Hearts", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  for (int i = 0; i < HeroLifeView::MAX_HEARTS; ++i) {
+    auto* heart = UI::MakePanel(view->heartsRoot, "Heart" + std::to_string(i + 1), UI::Anchors::Point(0.5f, 0.5f),
+                                {(i - 2) * 104.0f, 0}, {96, 96}, engine::Color::White());
+    heart->preserveAspect = true;
+    heart->raycastTarget = false;
+    view->hearts[i] = heart;
+  }
+  view->goldRoot = UI::MakeRect(root, "Gold", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* coin = UI::MakePanel(view->goldRoot, "Coin", UI::Anchors::Point(0.5f, 0.5f), {-90, 0}, {96, 96},
+                             engine::Color::White());
+  coin->SetSprite(engine::Sprite::Load("Art/UI/coin", 1));
+  coin->preserveAspect = true;
+  view->goldText = UI::MakeText(view->goldRoot, "Amount", "0", 72, UI::Palette::Gold, TextAnchor::MiddleLeft,
+                                UI::Anchors::Point(0.5f, 0.5f), {80, 0}, {240, 100});
+  view->feedback = UI::MakeText(root, "Feedback", "", 56, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                                UI::Anchors::Point(0.5f, 0.5f), {0, 60}, {540, 80});
+  view->feedback->GetNode()->SetActive(false);
+  if (box) box->heroTarget = view->heartsRoot;
+}
+
 void BuildOutcomeView(engine::Node* canvas) {
   engine::Node* root = UI::MakeRect(canvas, "OutcomeView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* view = root->AddComponent<LevelOutcomeView>();
@@ -84,6 +170,9 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   UI::MakePanel(nameRoot, "Ribbon", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {760, 92}, UI::Palette::Shade);
   nameView->text = UI::MakeText(nameRoot, "Text", "", 52, UI::Palette::Paper, TextAnchor::MiddleCenter,
                                 UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {740, 92});
+  EnemyBoxView* enemyBox = nullptr;
+  BuildEnemyBox(hud, enemyBox);
+  BuildHeroLife(hud, enemyBox);
   BuildOutcomeView(hud);
   BuildPauseView(hud);
   return main;

@@ -3,6 +3,8 @@
 // scene saved by an editor; prefabs are named builders too.
 #include <functional>
 
+class Game;
+
 namespace engine {
 class Node;
 class Scene;
@@ -15,6 +17,9 @@ void RegisterAll();
 // Loads the start-up scene, whose Boot component starts the game. `onTitleShown` runs once, in
 // the first frame that shows the title.
 void StartBoot(std::function<void()> onTitleShown);
+
+// Makes the five states and registers them with the game root.
+void MakeGameStates(Game& game);
 
 void BuildBootScene(engine::Scene& scene);
 void BuildGlobalScene(engine::Scene& scene);

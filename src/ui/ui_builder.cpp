@@ -1,6 +1,6 @@
 #include "ui/ui_builder.h"
 
-#include "core/game_canvas_resizer.h"
+#include "ui/game_canvas_resizer.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"

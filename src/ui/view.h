@@ -5,7 +5,7 @@
 // the view keeps running.
 #include <vector>
 
-#include "core/binder.h"
+#include "toolkit/binder.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "toolkit/inode.h"
@@ -13,7 +13,7 @@
 class View : public engine::Component, public Zuvo::INode {
  public:
   // Every view registers here when created and leaves when destroyed.
-  static core::Binder binder;
+  static Zuvo::Binder binder;
   static View* focusedView;
   // Clears the focus (tests, scene teardown).
   static void ResetStatics();
@@ -43,7 +43,7 @@ class View : public engine::Component, public Zuvo::INode {
   virtual void OnSetInteractable(bool interactable) { (void)interactable; }
   virtual void OnSetVisible(bool visible) { (void)visible; }
 
-  // Injected fields of a derived view are listed by overriding this (see core::Binder).
+  // Injected fields of a derived view are listed by overriding this (see Zuvo::Binder).
   virtual void InjectViews() {}
 
   void Awake() override;

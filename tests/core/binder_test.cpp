@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/binder.h"
+#include "toolkit/binder.h"
 #include "engine/log.h"
 
 namespace {
@@ -13,7 +13,7 @@ struct Other : Base {};
 struct Needs {
   Derived* derived = nullptr;
   Other* other = reinterpret_cast<Other*>(0x1);  // stays as it was when nothing is registered
-  void DeclareInjections(core::Injector& in) {
+  void DeclareInjections(Zuvo::Injector& in) {
     in.Field(derived);
     in.Field(other);
   }
@@ -21,7 +21,7 @@ struct Needs {
 }  // namespace
 
 TEST(Binder, SecondRegistrationWarnsAndReplacesTheFirst) {
-  core::Binder binder;
+  Zuvo::Binder binder;
   Derived first, second;
   engine::LogCapture log;
   binder.RegisterUnique(&first);
@@ -39,7 +39,7 @@ TEST(Binder, SecondRegistrationWarnsAndReplacesTheFirst) {
 }
 
 TEST(Binder, FindMatchesTheExactRuntimeTypeOnly) {
-  core::Binder binder;
+  Zuvo::Binder binder;
   Derived d;
   Base* asBase = &d;
   binder.RegisterUnique(asBase);  // keyed by the run-time type, not the static one
@@ -48,7 +48,7 @@ TEST(Binder, FindMatchesTheExactRuntimeTypeOnly) {
 }
 
 TEST(Binder, InjectionFillsFoundFieldsAndReportsMissingOnes) {
-  core::Binder binder;
+  Zuvo::Binder binder;
   Derived d;
   binder.RegisterUnique(&d);
   Needs needs;

@@ -2,7 +2,7 @@
 
 #include "core/effects.h"
 #include "core/game.h"
-#include "core/game_canvas_resizer.h"
+#include "ui/game_canvas_resizer.h"
 #include "engine/ui/canvas_scaler.h"
 #include "core/quad_fade.h"
 #include "engine/node.h"

@@ -7,7 +7,18 @@
 #include "engine/log.h"
 
 namespace {
-enum class Id { A = 0, B = 1 };
+enum class Id { A = 0, B = 1, C = 2 };
+struct CArgs {
+  int round = 0;
+};
+}  // namespace
+
+template <>
+struct StateArgs<Id, Id::C> {
+  using type = CArgs;
+};
+
+namespace {
 
 std::vector<std::string> calls;
 
@@ -54,12 +65,22 @@ class RecordingState : public GameState {
   LoadState _state = LoadState::NotLoaded;
 };
 
+// A state entered with arguments, like the level.
+class ArgsState : public GameStateWith<CArgs> {
+ public:
+  ArgsState() : GameStateWith(nullptr, "C") {}
+  void Setup(const CArgs& args) override { calls.push_back("C.Setup " + std::to_string(args.round)); }
+  void Enter() override { calls.push_back("C.Enter"); }
+  void Exit() override { calls.push_back("C.Exit"); }
+};
+
 class GameFsmTest : public testing::Test {
  protected:
   void SetUp() override {
     calls.clear();
-    fsm.Add(&a, Id::A);
-    fsm.Add(&b, Id::B);
+    fsm.Add<Id::A>(&a);
+    fsm.Add<Id::B>(&b);
+    fsm.Add<Id::C>(&c);
     fsm.defaultTransition = &fade;
   }
   void Late() { fsm.LateUpdate(0.016f); }
@@ -67,6 +88,7 @@ class GameFsmTest : public testing::Test {
   FakeTransition fade;
   RecordingState a{"A", false};  // needs no loading, like the title
   RecordingState b{"B", true};
+  ArgsState c;
 };
 }  // namespace
 
@@ -165,7 +187,20 @@ TEST_F(GameFsmTest, ReloadUnloadsAndLoadsTheSameStateWithOneEnterAndNoTimeLog) {
 TEST_F(GameFsmTest, RegisteringAnIdTwiceKeepsTheFirstState) {
   RecordingState other{"C", false};
   engine::LogCapture log;
-  fsm.Add(&other, Id::A);
+  fsm.Add<Id::A>(&other);
   EXPECT_TRUE(log.Contains("State with this ID already registered."));
   EXPECT_EQ(fsm.GetState(Id::A), &a);
+}
+
+TEST_F(GameFsmTest, ArgumentsReachTheStateBeforeItExitsAndAReplayKeepsThem) {
+  fsm.Play<Id::C>(CArgs{1});
+  Late();
+  fsm.Play<Id::C>(CArgs{2});  // replaying the running state: its new arguments come first
+  fade.Cover();
+  Late();
+  fsm.Play(Id::C);  // a retry: no new arguments
+  fade.Cover();
+  Late();
+  EXPECT_EQ(calls, (std::vector<std::string>{"C.Setup 1", "C.Enter", "C.Setup 2", "C.Exit", "show", "C.Enter", "hide",
+                                             "C.Exit", "show", "C.Enter", "hide"}));
 }

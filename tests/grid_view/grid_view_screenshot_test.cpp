@@ -9,7 +9,7 @@
 #include "grid_view/sprite_grid_cell.h"
 #include "grid_view/sprite_grid_selector_view.h"
 #include "grid_view_fixture.h"
-#include "level/cell_status.h"
+#include "grid_view/cell_status.h"
 
 namespace {
 

@@ -37,6 +37,21 @@ set_field() {  # FILE KEY RAW
   sed -i -E "s/(\"$2\": *)[^,}]*/\1$3/" "$1"
 }
 
+# The errors a sound copy of the content logs with the same script (content still being drawn,
+# say) are not the case's: each case counts only the errors beyond them.
+baseline() {  # SCRIPT -> a file of the error lines of a sound run
+  local script=$1 file=$work/baseline-$(basename "$1").txt
+  if [ ! -f "$file" ]; then
+    local sound=$work/sound
+    rm -rf "$sound"
+    mkdir -p "$sound/data"
+    cp -r "$src/content" "$sound/content"
+    { timeout 120 "$game" --headless --script "$script" --content "$sound/content" --data-dir "$sound/data" 2>&1 |
+        grep '^error: ' | sed "s|$sound/|DIR/|g" >"$file"; } || true
+  fi
+  echo "$file"
+}
+
 passed=0
 failed=0
 # run NAME STATUS ERRORS TEXT SCRIPT [OPTION...]: the game's exit status, the number of logged
@@ -47,7 +62,7 @@ run() {
   local out rc count
   out=$(timeout 120 "$game" --headless --script "$script" --content "$content" --data-dir "$data" "$@" 2>&1)
   rc=$?
-  count=$(grep -c '^error: ' <<<"$out")
+  count=$(grep '^error: ' <<<"$out" | sed "s|$work/|DIR/|g" | grep -cvxF -f "$(baseline "$script")")
   local problem=
   [ "$rc" -eq "$status" ] || problem="exit status $rc, expected $status"
   [ "$count" -eq "$errors" ] || problem="$problem; $count errors logged, expected $errors"
@@ -108,7 +123,7 @@ run localization_invalid_utf8_in_dump_and_expect 1 1 'expect log == nothing fail
 # --- level content and pictures
 prepare; set_field "$content/Levels/5x5_coin/content.json" chestGoldMax 2147483647
 run chest_gold_max_2147483647 0 1 '"chestGoldMax" must be a whole number from 0 to 99999' "$work/chest.play"
-prepare; sed -i -E '/^rows/,$ s/[GYDCf]/b/g' "$content/Levels/5x5_coin/picture.pxl"
+prepare; sed -i -E '/^rows/,$ { /^rows/! s/[^b]/b/g }' "$content/Levels/5x5_coin/picture.pxl"  # b is an empty colour
 run picture_without_a_filled_cell 0 1 'has no filled cell' "$work/refused_level.play"
 prepare; printf 'not a png' >"$content/Levels/5x5_coin/picture.png"; rm -f "$content/Levels/5x5_coin/picture.pxl"
 run picture_png_unreadable 0 1 'not a PNG file' "$work/refused_level.play"
