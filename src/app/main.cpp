@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "app/command_line.h"
-#include "base/static_state.h"
 #include "app/headless_runner.h"
 #include "app/play_script.h"
+#include "base/static_state.h"
 #include "core/build_version.h"
 #include "core/game.h"
 #include "engine/engine.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/json_fields.h"
 #include "base/static_state.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
 
 namespace core {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <map>
 
-#include "engine/utf8.h"
 #include "base/static_state.h"
+#include "engine/utf8.h"
 
 namespace engine {
 

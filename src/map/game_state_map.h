@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/binder.h"
-#include "engine/resources.h"
 #include "core/game_state.h"
-#include "toolkit/biome_id.h"
-#include "core/quest.h"
 #include "core/map_message_sink.h"
+#include "core/quest.h"
+#include "engine/resources.h"
+#include "toolkit/binder.h"
+#include "toolkit/biome_id.h"
 
 class MapShellView;
 

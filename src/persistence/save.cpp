@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/json_fields.h"
 #include "base/static_state.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
