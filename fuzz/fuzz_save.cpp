@@ -1,21 +1,18 @@
 // The save as the game reads it at start: from the file on disk, through the damaged-file
 // guard and the field reader. Whatever it holds, a save comes back, and writing it and reading
 // it again gives the same bytes.
-#include <filesystem>
-#include <unistd.h>
-
 #include "engine/paths.h"
 #include "persistence/save.h"
 #include "reader_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = [] {
-    const std::string f = std::filesystem::temp_directory_path().string() + "/nonoquest-fuzz-save-" + std::to_string(::getpid());
-    std::filesystem::create_directories(f);
-    engine::Paths::SetDataFolder(f);
+  static const fuzz::TempFolder folder("save");
+  static const bool pointed = [] {
+    engine::Paths::SetDataFolder(folder.path);
     Save::ResetPath();
-    return f;
+    return true;
   }();
+  (void)pointed;
   if (!engine::WriteWholeFileAtomic(Save::Path(), std::string(fuzz::Text(data, size)))) std::abort();
   fuzz::ReaderChecks checks("save.json");
   const Save save = Save::Read();

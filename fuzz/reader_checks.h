@@ -2,8 +2,11 @@
 // What every reader of outside data promises, checked on each fuzz input: nothing throws out of
 // it (an escaping exception ends the fuzzer with a report), and every error it logs names the
 // file it read and is valid UTF-8. A broken promise aborts, so libFuzzer keeps the input.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -40,6 +43,24 @@ class ReaderChecks {
   std::string _fileName;
   int _sink = 0;
   int _errors = 0;
+};
+
+// A folder of the system's temporary space for the readers that read from disk, removed when
+// the fuzzer exits.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path().string() + "/nonoquest-fuzz-" + name + "-" +
+             std::to_string(::getpid())) {
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string path;
 };
 
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
