@@ -67,6 +67,14 @@ engine::Json DumpLevel(const GameStateLevel& level) {
                         {"state", m.IsDead() ? "dead" : "alive"}});
   }
   d["monsters"] = monsters;
+  engine::Json inventory = engine::Json::array();
+  for (ItemID item : level.Inventory().Items()) inventory.push_back(ItemName(item));
+  d["inventory"] = inventory;
+  d["itemInUse"] = ItemName(level.ItemInUse());
+  engine::Json drops = engine::Json::array();
+  for (const Drop& drop : level.ActiveDrops())
+    drops.push_back({{"item", ItemName(drop.itemID)}, {"line", drop.isRow ? "row" : "column"}, {"index", drop.lineIndex}});
+  d["drops"] = drops;
   const engine::Int2 c = level.Cursor();
   d["cursor"] = engine::Json::array({c.x, c.y});
   if (const Quest* quest = level.Inputs().quest) {

@@ -14,6 +14,21 @@
 
 Zuvo::Binder Game::models;
 
+// The game's first step in a frame: the input manager reads the devices and switches between
+// keyboard and pad before the UI's event system or any view asks for an action.
+class Game::InputStep final : public engine::Component {
+ public:
+  explicit InputStep(Game& game) : _game(game) {}
+  int ExecutionOrder() const override { return INPUT_EXECUTION_ORDER; }
+
+ protected:
+  void Update() override { _game.UpdateInputs(); }
+
+ private:
+  Game& _game;
+};
+static_assert(Game::INPUT_EXECUTION_ORDER < engine::ui::EventSystem::EXECUTION_ORDER);
+
 Game::Game() = default;
 Game::~Game() {
   if (_questModel) models.UnregisterUnique(_questModel.get());
@@ -29,6 +44,7 @@ void Game::Init() {
   inputManager = std::make_unique<Zuvo::InputManager<InputAction>>();
   BindGameKeys(*inputManager);
   inputs = inputManager.get();
+  GetNode()->AddComponent<InputStep>(*this);
 
   vibrations = std::make_unique<VibrationManager_Dummy>();
 
@@ -77,12 +93,15 @@ void Game::Run() {
 void Game::Update() {
   if (!_isRunning) return;
   const float dt = ClampFrameTime(engine::Time::UnscaledDeltaTime());
-  inputs->Update(dt);
   vibrations->Update(dt);
   states.Update(dt);
   Effects::Update(dt);
   tweener.Update(dt);
   taskRunner.Update(dt);
+}
+
+void Game::UpdateInputs() {
+  if (_isRunning) inputs->Update(ClampFrameTime(engine::Time::UnscaledDeltaTime()));
 }
 
 void Game::LateUpdate() {

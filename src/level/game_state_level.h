@@ -12,7 +12,11 @@
 #include "grid_view/grid_selector.h"
 #include "core/game_state_level_inputs.h"
 #include "level/combat/opponents.h"
+#include "level/items/drop_system.h"
+#include "level/items/item_db.h"
 #include "level/level_board.h"
+#include "level/views/inventory_view.h"
+#include "persistence/inventory_list.h"
 #include "level/level_content.h"
 #include "level/level_state_model.h"
 #include "toolkit/game_events.h"
@@ -27,7 +31,13 @@ class EnemyBoxView;
 class HeroLifeView;
 class QuestStateModel;
 
-class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridSelectorHandler, public LevelBoardHandler, public BoardView {
+class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
+                       public IGridSelectorHandler,
+                       public LevelBoardHandler,
+                       public BoardView,
+                       public IDropSystemHandler,
+                       public IInventoryViewDataSource,
+                       public IInventoryViewHandler {
  public:
   enum class State { Play = 0, Won = 1, Lost = 2 };
 
@@ -88,6 +98,22 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   void FreezeAction(bool freeze, bool showSelector);
   void RotateMonsters(bool clockwise);
 
+  // Items.
+  void ShowInventory();
+  void HideInventory();
+  void DropItem(ItemID itemID, float dropLifeTime) override;
+  const Drop* FindDrop(bool isRow, int lineIndex) const;
+  const std::vector<Drop>& ActiveDrops() const { return _activeDrops; }
+  const InventoryList& Inventory() const { return _inventory; }
+  ItemID ItemInUse() const { return _itemInUse; }
+  void OnGiveItem(GiveItemEvent e);
+  // IInventoryViewDataSource, IInventoryViewHandler
+  int GetItemCount() const override;
+  std::string GetItemSprite(int index) const override;
+  void GetItemTexts(int index, std::string& name, std::string& description) const override;
+  bool CanItemBeUsed(int index) const override;
+  void UseItem(int index) override;
+
   void DeclareInjections(Zuvo::Injector& in);
 
   // Injected views of the level scene.
@@ -98,12 +124,13 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   LevelNameView* levelNameView = nullptr;
   EnemyBoxView* enemyBox = nullptr;
   HeroLifeView* playerLifeView = nullptr;
+  InventoryView* inventoryView = nullptr;
 
  private:
   // LevelBoardHandler
-  bool IsItemInUse() const override { return false; }
-  void CancelItemUse() override {}
-  void UseTargettedItem(engine::Int2) override {}
+  bool IsItemInUse() const override { return _itemInUse != ItemID::None; }
+  void CancelItemUse() override;
+  void UseTargettedItem(engine::Int2 cell) override;
   void OnMistake(engine::Int2 cell) override;
   void DamageMonster(int lines) override;
   void CollectDropOnLine(bool isRow, int lineIndex) override;
@@ -114,6 +141,12 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   void RevealHorizontalGroup(int y, int groupIndex) override;
   void RevealVerticalGroup(int x, int groupIndex) override;
 
+  void SetUpItems();
+  void EnterItems();
+  void UpdateItems(float dt);
+  void CleanDrops();
+  void SetItemInUse(ItemID id);
+  void RefreshInventoryFullMarker();
   bool SetUpOpponents();
   void EnterFight();
   void UpdateMonsterAttackTimers(float dt);
@@ -137,7 +170,15 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   bool _loadFailed = false;
   bool _leaving = false;  // the outcome was acted on; later input is ignored
   int _pendingLoads = 0;
-  std::optional<engine::Json> _contentJson, _biomeJson, _itemsJson;
+  std::optional<engine::Json> _contentJson, _biomeJson, _itemsJson, _dropRatesJson;
+  ItemDB _itemDB;
+  DropRates _dropRates;
+  DropSystem _dropSystem;
+  std::vector<Drop> _activeDrops;
+  InventoryList _inventory;
+  ItemID _itemInUse = ItemID::None;
+  int _itemInUseIndex = -1;
+  float _levelTime = 0;  // seconds of play, the clock drops expire on
   LevelContent _content;
   BiomeData _biomeData;
   std::unique_ptr<GridSelector_PC> _gridSelector;
@@ -154,6 +195,7 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   HeroLife _life;
   ChestPenalty _chestPenalty;
   bool _isAttackTimerActive = false;
+  bool _actionFrozen = false;  // an attack, a shot, a chest's pause or the panel holds the grid
   bool _isMonsterFrozen = false;
   engine::Int2 _specialAttackTargetCell{0, 0};
   int _loadGeneration = 0;  // completions of an abandoned load are ignored

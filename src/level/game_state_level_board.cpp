@@ -15,9 +15,6 @@ void GameStateLevel::OnMistake(engine::Int2) {
   AttackPlayer(0, false);
 }
 
-// Drops on lines come with the items.
-void GameStateLevel::CollectDropOnLine(bool, int) {}
-
 // Sound events come with the audio; the names are the ones the sound registry will use.
 void GameStateLevel::PlaySound(const char*) {}
 
@@ -25,6 +22,7 @@ bool GameStateLevel::IsAutoFillOn() const { return _game->options.autoFill; }
 
 void GameStateLevel::FreezeAction(bool freeze, bool showSelector) {
   _isAttackTimerActive = !freeze;
+  _actionFrozen = freeze;
   if (_gridSelector) _gridSelector->SetInteractable(!freeze);
   if (gridView) gridView->SetSelectorBlocked(freeze, showSelector);
 }

@@ -30,6 +30,10 @@ void GameStateLevel::Update(float dt) {
         DoLooseBecauseOfTime())
       LooseQuest();
     if (_isAttackTimerActive) UpdateMonsterAttackTimers(dt);
+    UpdateItems(dt);
+    if (!(inventoryView && inventoryView->IsVisible()) && !(pauseView && pauseView->IsVisible()) &&
+        _game->inputs->GetActionStart(InputAction::INVENTORY))
+      ShowInventory();
     if (_gridSelector) _gridSelector->Update();
     if (!(pauseView && pauseView->IsVisible()) && _game->inputs->GetActionStart(InputAction::PAUSE)) ShowPauseMenu();
   }

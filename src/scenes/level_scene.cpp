@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "level/views/enemy_box_view.h"
 #include "level/views/hero_life_view.h"
+#include "level/views/inventory_view.h"
 #include "level/views/level_views.h"
 #include "scenes/scenes.h"
 #include "ui/aspect_placement.h"
@@ -110,7 +111,7 @@ void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
   box->projectile->raycastTarget = false;
 }
 
-void BuildHeroLife(engine::Node* canvas, EnemyBoxView* box) {
+HeroLifeView* BuildHeroLife(engine::Node* canvas, EnemyBoxView* box) {
   engine::Node* root = UI::MakeRect(canvas, "HeroLife", UI::Anchors::Point(0, 0.5f), {330, 60}, {560, 300});
   auto* placement = root->AddComponent<AspectPlacement>();
   placement->wide = {{0, 0.5f}, {330, 60}, 1};
@@ -135,6 +136,55 @@ void BuildHeroLife(engine::Node* canvas, EnemyBoxView* box) {
                                 UI::Anchors::Point(0.5f, 0.5f), {0, 60}, {540, 80});
   view->feedback->GetNode()->SetActive(false);
   if (box) box->heroTarget = view->heartsRoot;
+  return view;
+}
+
+void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
+  engine::Node* root = UI::MakeRect(canvas, "InventoryView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* view = root->AddComponent<InventoryView>();
+  engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.05f, 0.04f, 0.03f, 0.45f});
+  auto* card = UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1000, 480}, UI::Palette::Ink);
+  engine::Node* panel = card->GetNode();
+  UI::MakeText(panel, "Title", engine::Localization::Translate("inventory_title"), 52, UI::Palette::Gold,
+               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -50}, {900, 70});
+  view->selection = UI::MakePanel(panel, "Selection", UI::Anchors::Point(0.5f, 0.5f), {0, 40}, {164, 164}, UI::Palette::Gold);
+  view->selection->raycastTarget = false;
+  for (int i = 0; i < InventoryView::SLOTS; ++i) {
+    const engine::Vec2 at{(i - 2) * 180.0f, 40};
+    auto* frame = UI::MakePanel(panel, "Slot" + std::to_string(i + 1), UI::Anchors::Point(0.5f, 0.5f), at, {148, 148},
+                                {0.93f, 0.88f, 0.76f, 1});
+    auto* button = frame->GetNode()->AddComponent<InventorySlotButton>();
+    button->view = view;
+    button->slot = i;
+    button->targetGraphic = frame;
+    auto* icon = UI::MakePanel(frame->GetNode(), "Icon", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {120, 120},
+                               engine::Color::White());
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    view->slotFrames[i] = frame;
+    view->slotIcons[i] = icon;
+  }
+  view->nameText = UI::MakeText(panel, "Name", "", 44, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                                UI::Anchors::Point(0.5f, 0.5f), {0, -80}, {940, 60});
+  view->descriptionText = UI::MakeText(panel, "Description", "", 32, {0.85f, 0.8f, 0.7f, 1}, TextAnchor::MiddleCenter,
+                                       UI::Anchors::Point(0.5f, 0.5f), {0, -130}, {940, 50});
+  view->useText = UI::MakeText(panel, "Use", engine::Localization::Translate("inventory_use"), 34, UI::Palette::Gold,
+                               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -150}, {940, 50});
+  // The use hint sits at the card's foot.
+  if (auto* rect = view->useText->GetNode()->GetComponent<engine::ui::RectTransform>()) {
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetAnchoredPosition({0, 40});
+  }
+  content->SetActive(false);
+  // The bag-full marker stands beside the hearts.
+  if (hero) {
+    view->fullMarker = UI::MakePanel(hero->GetNode(), "BagFull", UI::Anchors::Point(0.5f, 0.5f), {0, -90}, {300, 44},
+                                     {0.55f, 0.16f, 0.12f, 0.9f});
+    UI::MakeText(view->fullMarker->GetNode(), "Text", engine::Localization::Translate("inventory_full"), 30,
+                 UI::Palette::Paper, TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
+    view->fullMarker->GetNode()->SetActive(false);
+  }
 }
 
 void BuildOutcomeView(engine::Node* canvas) {
@@ -172,7 +222,8 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
                                 UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {740, 92});
   EnemyBoxView* enemyBox = nullptr;
   BuildEnemyBox(hud, enemyBox);
-  BuildHeroLife(hud, enemyBox);
+  HeroLifeView* hero = BuildHeroLife(hud, enemyBox);
+  BuildInventoryView(hud, hero);
   BuildOutcomeView(hud);
   BuildPauseView(hud);
   return main;
