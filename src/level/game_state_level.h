@@ -161,11 +161,13 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   void UpdateLoadingState();
   bool SetUpLoadedLevel();
   void OnMenuButton(MenuButtonEvent e);
+  void DoPauseAction(Zuvo::ButtonID id);
   QuestStateModel* QuestModel() const;
 
   GameStateLevelInputs _levelDescription;
   bool _isPaused = false;
   bool _mustResume = false;
+  Zuvo::ButtonID _pendingPauseAction = Zuvo::ButtonID::NONE;  // asked about, not yet confirmed
   LoadState _loadState = LoadState::NotLoaded;
   bool _loadFailed = false;
   bool _leaving = false;  // the outcome was acted on; later input is ignored

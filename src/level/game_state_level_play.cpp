@@ -1,4 +1,6 @@
 // The level's per-frame work, pause and resume, menu buttons, and the outcome.
+#include <utility>
+
 #include "core/game.h"
 #include "engine/input.h"
 #include "engine/localization/localization.h"
@@ -71,7 +73,11 @@ void GameStateLevel::Resume() {
 
 void GameStateLevel::ShowPauseMenu() {
   Pause();
-  if (pauseView) pauseView->SetVisible(true);
+  _pendingPauseAction = Zuvo::ButtonID::NONE;
+  if (pauseView) {
+    pauseView->CloseQuestion();
+    pauseView->SetVisible(true);
+  }
 }
 
 void GameStateLevel::HidePauseMenu() {
@@ -89,6 +95,28 @@ void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
   }
   if (!(pauseView && pauseView->IsInteractable())) return;
   switch (e.id) {
+    case ButtonID::QUIT:
+    case ButtonID::RETRY:
+      // Both throw the level away: they ask first.
+      _pendingPauseAction = e.id;
+      pauseView->Ask(engine::Localization::Translate(e.id == ButtonID::QUIT ? "pause_confirm_quit" : "pause_confirm_retry"));
+      break;
+    case ButtonID::BACK:
+      _pendingPauseAction = ButtonID::NONE;
+      pauseView->CloseQuestion();
+      break;
+    case ButtonID::CONFIRM:
+      if (_pendingPauseAction != ButtonID::NONE) DoPauseAction(std::exchange(_pendingPauseAction, ButtonID::NONE));
+      break;
+    default:
+      DoPauseAction(e.id);
+      break;
+  }
+}
+
+void GameStateLevel::DoPauseAction(Zuvo::ButtonID id) {
+  using Zuvo::ButtonID;
+  switch (id) {
     case ButtonID::QUIT:
       if (QuestStateModel* quest = QuestModel()) {
         quest->hasFailed = true;

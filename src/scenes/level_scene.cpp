@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "grid_view/sprite_grid_view_builder.h"
@@ -42,7 +43,7 @@ Zuvo::MenuButton* MakeMenuButton(engine::Node* parent, const std::string& name, 
 
 void BuildPauseView(engine::Node* canvas) {
   engine::Node* root = UI::MakeRect(canvas, "PauseView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
-  root->AddComponent<LevelPauseView>();
+  auto* view = root->AddComponent<LevelPauseView>();
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
   auto* card = UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {720, 660}, UI::Palette::Ink);
@@ -54,6 +55,18 @@ void BuildPauseView(engine::Node* canvas) {
   MakeMenuButton(menu, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 10);
   MakeMenuButton(menu, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -100);
   MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -210);
+  view->menuCard = menu;
+  menu->AddComponent<engine::ui::CanvasGroup>();
+  // The question before a level is thrown away; its first answer keeps playing.
+  auto* question = UI::MakePanel(content, "Question", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {820, 480}, UI::Palette::Ink);
+  engine::Node* ask = question->GetNode();
+  view->questionText = UI::MakeText(ask, "Text", "", 44, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                                    UI::Anchors::Point(0.5f, 1), {0, -110}, {760, 140});
+  ask->AddComponent<Zuvo::Menu>();
+  MakeMenuButton(ask, "No", "pause_confirm_no", Zuvo::ButtonID::BACK, -40);
+  MakeMenuButton(ask, "Yes", "pause_confirm_yes", Zuvo::ButtonID::CONFIRM, -150);
+  view->questionCard = ask;
+  ask->SetActive(false);
   content->SetActive(false);
 }
 

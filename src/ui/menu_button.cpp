@@ -82,16 +82,25 @@ void Menu::Start() {
 }
 
 void Menu::OnEnable() {
-  if (_started) {
-    Build();
-    Select(_indexOnStart);
-  }
+  // The buttons below become active only after this runs: they are gathered at the next frame.
+  if (_started) _rebuildPending = true;
+}
+
+void Menu::Update() {
+  if (!_rebuildPending) return;
+  _rebuildPending = false;
+  Build();
+  Select(_indexOnStart);
 }
 
 void Menu::Select(int index) {
   if (!_started) {
     _indexOnStart = index;
     return;
+  }
+  if (_rebuildPending) {  // shown again this frame: the buttons are gathered first
+    _rebuildPending = false;
+    Build();
   }
   if (index >= 0 && index < static_cast<int>(_selectables.size())) _selectables[static_cast<size_t>(index)]->Select();
 }

@@ -46,9 +46,11 @@ class Menu : public engine::Component {
  protected:
   void OnEnable() override;
   void Start() override;
+  void Update() override;
 
  private:
   void Build();
+  bool _rebuildPending = false;
   std::vector<engine::ui::Selectable*> _selectables;
   int _indexOnStart = 0;
   bool _started = false;

@@ -59,7 +59,10 @@ void EnemyBoxView::ShowLevel(LevelKind kind, const std::vector<std::string>& tem
     ShowFrame(slot, IDLE_0);
   }
   if (kind == LevelKind::Chest) {
-    if (chestSoil) chestSoil->SetSprite(chestSoilSprite.empty() ? nullptr : engine::Sprite::Load(chestSoilSprite, 1));
+    if (chestSoil) {
+      chestSoil->SetSprite(chestSoilSprite.empty() ? nullptr : engine::Sprite::Load(chestSoilSprite, 1));
+      chestSoil->SetEnabled(chestSoil->GetSprite() != nullptr);
+    }
     _chestFrame.clear();
     ShowChestFrame("closed_0");
     if (chestSprite)
@@ -138,12 +141,15 @@ void EnemyBoxView::ShowFrame(int slot, Frame frame) {
   if (slot < 0 || slot >= _count || !slotSprites[slot] || _slots[slot].shown == frame) return;
   _slots[slot].shown = frame;
   slotSprites[slot]->SetSprite(_slots[slot].frames[frame]);
+  // Art that failed to load (reported once by the loader) shows nothing rather than a blank box.
+  slotSprites[slot]->SetEnabled(_slots[slot].frames[frame] != nullptr);
 }
 
 void EnemyBoxView::ShowChestFrame(const char* frame) {
   if (!chestSprite || _chestFrame == frame) return;
   _chestFrame = frame;
   chestSprite->SetSprite(engine::Sprite::Load(std::string("Art/Chest/") + frame, 1));
+  chestSprite->SetEnabled(chestSprite->GetSprite() != nullptr);
 }
 
 void EnemyBoxView::PlayHit(int slot) {
@@ -190,6 +196,7 @@ void EnemyBoxView::Shoot(bool special, engine::Vec2 target, float duration, std:
   _slots[0].time = 0;
   if (projectile) {
     projectile->SetSprite(_slots[0].frames[special ? SPECIAL : PROJECTILE]);
+    projectile->SetEnabled(projectile->GetSprite() != nullptr);
     projectile->GetNode()->SetActive(true);
     if (auto* rect = Rect(projectile->GetNode())) rect->SetAnchoredPosition(_shot.from);
   }

@@ -9,10 +9,12 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "toolkit/event_dispatcher.h"
 #include "toolkit/game_events.h"
+#include "ui/menu_button.h"
 
 void LevelBackgroundView::SetBackground(const std::string& spritePath) {
   if (!renderer) return;
@@ -41,10 +43,34 @@ void LevelNameView::SetLevelName(const std::string& levelName) {
 }
 
 void LevelPauseView::Update() {
+  if (_selectFirstOf) {
+    if (auto* menu = _selectFirstOf->GetComponent<Zuvo::Menu>()) menu->Select(0);
+    _selectFirstOf = nullptr;
+  }
   if (!IsInteractable()) return;
   Game* game = Game::Get();
+  // Cancel answers a question with "no", and otherwise resumes.
   if (game && game->inputs && game->inputs->GetActionStart(InputAction::UI_CANCEL))
-    Zuvo::EventDispatcher::Global().Send(MenuButtonEvent{Zuvo::ButtonID::RESUME});
+    Zuvo::EventDispatcher::Global().Send(MenuButtonEvent{IsAsking() ? Zuvo::ButtonID::BACK : Zuvo::ButtonID::RESUME});
+}
+
+void LevelPauseView::Ask(const std::string& question) {
+  if (questionText) questionText->SetText(question);
+  // The menu stays where it is, out of reach of keys and pointer, under the question.
+  if (auto* group = menuCard ? menuCard->GetComponent<engine::ui::CanvasGroup>() : nullptr) group->SetInteractable(false);
+  if (questionCard) questionCard->SetActive(true);
+  // The keys and the pad start on the answer that keeps the level (chosen at the next frame:
+  // the press that asked is still being handed out).
+  _selectFirstOf = questionCard;
+}
+
+bool LevelPauseView::IsAsking() const { return questionCard && questionCard->ActiveSelf(); }
+
+void LevelPauseView::CloseQuestion() {
+  const bool wasAsking = IsAsking();
+  if (questionCard) questionCard->SetActive(false);
+  if (auto* group = menuCard ? menuCard->GetComponent<engine::ui::CanvasGroup>() : nullptr) group->SetInteractable(true);
+  if (wasAsking) _selectFirstOf = menuCard;
 }
 
 void LevelOutcomeView::Play(const std::string& state) {

@@ -31,14 +31,26 @@ class LevelNameView : public View {
   void SetLevelName(const std::string& levelName);
 };
 
-// Resume, retry, back to the map, quit to the title. Cancel resumes.
+// Resume, retry, back to the map, quit to the title. Cancel resumes. Starting again and
+// quitting ask first, on a second card whose first answer keeps the level.
 class LevelPauseView : public View {
  public:
+  engine::Node* menuCard = nullptr;
+  engine::Node* questionCard = nullptr;
+  engine::ui::Text* questionText = nullptr;
+
   // Before the game's frame work, so the Escape that opens the menu does not also close it.
   int ExecutionOrder() const override { return -2000; }
 
+  void Ask(const std::string& question);
+  void CloseQuestion();
+  bool IsAsking() const;
+
  protected:
   void Update() override;
+
+ private:
+  engine::Node* _selectFirstOf = nullptr;  // the card whose first button takes the selection next frame
 };
 
 // "Wait" hides it, "Win" shows the solved picture, "Loose" the defeat. The player may go on
