@@ -152,6 +152,7 @@ void GameStateLevel::Enter() {
   if (pauseView) pauseView->SetVisible(false);
   Zuvo::EventDispatcher::Global().AddListener(this, &GameStateLevel::OnMenuButton);
   _nLineFound = 0;
+  _mistakes = 0;
   EnterFight();
   EnterItems();
   _isPaused = false;

@@ -162,6 +162,7 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   bool SetUpLoadedLevel();
   void OnMenuButton(MenuButtonEvent e);
   void DoPauseAction(Zuvo::ButtonID id);
+  std::string RankOfPlay() const;
   QuestStateModel* QuestModel() const;
 
   GameStateLevelInputs _levelDescription;
@@ -187,6 +188,7 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   puzzle::GridData _gridData;
   LevelBoard _board;
   int _nLineFound = 0;
+  int _mistakes = 0;  // wrong fills in this play
   int _numLineToFind = 0;
   State _state = State::Play;
   LevelStateModel _model;

@@ -11,6 +11,7 @@ bool GameStateLevel::SelectCell(engine::Int2 cell, SelectorInteraction interacti
 
 void GameStateLevel::OnMistake(engine::Int2) {
   ++_game->save.numMistakes;
+  ++_mistakes;
   if (DoLooseOnError()) LooseQuest();
   AttackPlayer(0, false);
 }

@@ -46,14 +46,10 @@ void GameStateLevel::Update(float dt) {
   if (_state == State::Won && !_leaving && winAnimView && winAnimView->AllowsContinue() &&
       (_game->inputs->GetActionStart(InputAction::UI_OK) || _game->inputs->GetTouchDown()))
     LeveComplete();
-  if (_state == State::Lost && !_leaving && winAnimView && winAnimView->AllowsContinue()) {
-    if (_game->inputs->GetActionStart(InputAction::UI_OK)) {
-      _leaving = true;
-      _game->states.Play(Game::StateID::LEVEL);  // retry: a reload with the same inputs
-    } else if (_game->inputs->GetActionStart(InputAction::UI_CANCEL)) {
-      LevelFailed();
-    }
-  }
+  // After a loss the panel's buttons (retry first) take confirm; cancel goes back to the map.
+  if (_state == State::Lost && !_leaving && winAnimView && winAnimView->AllowsContinue() &&
+      _game->inputs->GetActionStart(InputAction::UI_CANCEL))
+    LevelFailed();
 }
 
 void GameStateLevel::OnApplicationPause() {
@@ -91,6 +87,17 @@ void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
   if (_leaving) return;
   if (e.id == ButtonID::PAUSE) {
     if (_state == State::Play && !_isPaused) ShowPauseMenu();
+    return;
+  }
+  // The outcome panel's buttons, once it lets the player go on.
+  if (_state != State::Play) {
+    if (!winAnimView || !winAnimView->AllowsContinue()) return;
+    if (_state == State::Won && e.id == ButtonID::NEXT_LEVEL) LeveComplete();
+    if (_state == State::Lost && e.id == ButtonID::RETRY) {
+      _leaving = true;
+      _game->states.Play(Game::StateID::LEVEL);
+    }
+    if (_state == State::Lost && e.id == ButtonID::BACK_TO_MAP) LevelFailed();
     return;
   }
   if (!(pauseView && pauseView->IsInteractable())) return;
@@ -174,8 +181,19 @@ void GameStateLevel::Win() {
   save.Write();
   _state = State::Won;
   FreezeAction(true, false);
-  if (winAnimView) winAnimView->Play("Win");
+  if (winAnimView) {
+    winAnimView->SetResult(_gameTimer, _mistakes, RankOfPlay(), _content.IsChest() ? std::max(0, _model.rewardGold) : _nLineFound);
+    winAnimView->Play("Win");
+  }
   if (counts) Zuvo::EventDispatcher::Global().Send(PlayerWonEvent{});
+}
+
+std::string GameStateLevel::RankOfPlay() const {
+  // Shown on the win panel only; the save keeps no rank.
+  if (_mistakes == 0 && _life.Current() == _life.Max()) return "S";
+  if (_mistakes <= 1) return "A";
+  if (_mistakes <= 3) return "B";
+  return "C";
 }
 
 void GameStateLevel::Loose() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/game.h"
 #include "engine/localization/localization.h"
 #include "engine/node.h"
@@ -83,6 +85,20 @@ void LevelOutcomeView::Play(const std::string& state) {
   if (title) title->SetText(engine::Localization::Translate(won ? "level_won" : "level_lost"));
   if (prompt) prompt->SetText(engine::Localization::Translate(won ? "level_won_prompt" : "level_lost_prompt"));
   if (picture) picture->GetNode()->SetActive(won);
+  if (stats) stats->GetNode()->SetActive(won);
+  if (winButtons) winButtons->SetActive(won);
+  if (lossButtons) lossButtons->SetActive(!won);
+  if (gold) gold->GetNode()->SetActive(won && _goldPaid >= 0);
+  _goldShown = -1;
+}
+
+void LevelOutcomeView::SetResult(float seconds, int mistakes, const std::string& rank, int goldPaid) {
+  const int s = std::max(0, static_cast<int>(seconds));
+  if (stats)
+    stats->SetText(fmt::format("{0} {1}:{2:02}    {3} {4}    {5} {6}", engine::Localization::Translate("result_time"),
+                               s / 60, s % 60, engine::Localization::Translate("result_mistakes"), mistakes,
+                               engine::Localization::Translate("result_rank"), rank));
+  _goldPaid = goldPaid;
 }
 
 void LevelOutcomeView::SetPicture(const std::string& picturePath) {
@@ -93,4 +109,12 @@ void LevelOutcomeView::SetPicture(const std::string& picturePath) {
 void LevelOutcomeView::Update() {
   // The unscaled clock: the panel counts even if the game's time were stopped.
   if (_state != "Wait") _shownFor += engine::Time::UnscaledDeltaTime();
+  if (_state == "Win" && gold && _goldPaid >= 0) {
+    const float k = std::min(1.0f, _shownFor / GOLD_COUNT_TIME);
+    const int shown = static_cast<int>(k * static_cast<float>(_goldPaid) + 0.5f);
+    if (shown != _goldShown) {  // a new text only when the number changes
+      _goldShown = shown;
+      gold->SetText("+" + std::to_string(shown));
+    }
+  }
 }

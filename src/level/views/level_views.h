@@ -60,7 +60,16 @@ class LevelOutcomeView : public View {
   engine::ui::Image* picture = nullptr;
   engine::ui::Text* title = nullptr;
   engine::ui::Text* prompt = nullptr;
+  engine::ui::Text* stats = nullptr;  // time, mistakes and rank of a won level
+  engine::ui::Text* gold = nullptr;   // the gold the level paid, counted up
+  engine::Node* winButtons = nullptr;   // go on
+  engine::Node* lossButtons = nullptr;  // try again, back to the map
   float continueDelay = 0.8f;
+  static constexpr float GOLD_COUNT_TIME = 1.0f;
+
+  // What the win panel tells: the play's time in seconds, its mistakes, its rank letter and
+  // the gold it paid (counted up from 0; none shown below 0).
+  void SetResult(float seconds, int mistakes, const std::string& rank, int goldPaid);
 
   void Play(const std::string& state);
   const std::string& CurrentStateName() const { return _state; }
@@ -73,4 +82,6 @@ class LevelOutcomeView : public View {
  private:
   std::string _state = "Wait";
   float _shownFor = 0;
+  int _goldPaid = -1;
+  int _goldShown = -1;
 };
