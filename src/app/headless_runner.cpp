@@ -30,6 +30,10 @@ engine::Json ScriptValue(const std::string& text) {
   return text;
 }
 
+// A dump's text as printed: any string that is not valid UTF-8 (a level name from the command
+// line, say) is printed with replacement characters rather than stopping the run.
+std::string DumpText(const engine::Json& json) { return json.dump(-1, ' ', false, engine::Json::error_handler_t::replace); }
+
 bool Compare(const engine::Json& found, CompareOp op, const engine::Json& wanted) {
   if (found.is_number() && wanted.is_number()) {
     const double a = found.get<double>(), b = wanted.get<double>();
@@ -102,7 +106,7 @@ bool HeadlessRunner::Expect(const Command& c) {
   const engine::Json wanted = ScriptValue(c.args[2]);
   if (found && Compare(*found, c.op, wanted)) return true;
   std::fprintf(stderr, "%sexpect %s %s %s failed: found %s\n", Where(c.line).c_str(), c.args[0].c_str(),
-               c.args[1].c_str(), c.args[2].c_str(), found ? found->dump().c_str() : "nothing at that path");
+               c.args[1].c_str(), c.args[2].c_str(), found ? DumpText(*found).c_str() : "nothing at that path");
   return false;
 }
 
@@ -215,7 +219,7 @@ bool HeadlessRunner::Execute(const Command& c) {
       return true;
     }
     case CommandKind::Dump:
-      std::printf("%s\n", DumpGame().dump().c_str());
+      std::printf("%s\n", DumpText(DumpGame()).c_str());
       std::fflush(stdout);
       return true;
     case CommandKind::Expect:

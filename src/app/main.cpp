@@ -1,13 +1,12 @@
 // Nonoquest: options, the backend, the start-up scene, then either the window loop or a play script.
-#include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
-#include "base/static_state.h"
+#include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/play_script.h"
+#include "base/static_state.h"
 #include "core/build_version.h"
 #include "core/game.h"
 #include "engine/engine.h"
@@ -23,26 +22,6 @@
 
 namespace {
 
-struct CommandLine {
-  bool headless = false;
-  std::string script;
-  std::string shots;
-  double dt = 1.0 / 60.0;
-  uint64_t seed = 1;
-  std::string dataDir;
-  bool freshData = false;
-  std::string content;
-  std::string size = "1920x1080";
-  bool fullscreen = false;
-  std::string level;
-  bool version = false;
-  bool drawEveryFrame = false;
-};
-
-bool ParseSize(const std::string& text, int& w, int& h) {
-  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w >= 320 && h >= 240 && w <= 16384 && h <= 16384;
-}
-
 // Empties the save folder the player named; refuses anything that is not a plain folder.
 bool EmptyFolder(const std::string& folder) {
   namespace fs = std::filesystem;
@@ -57,42 +36,20 @@ bool EmptyFolder(const std::string& folder) {
 
 int main(int argc, char** argv) {
   const auto processStart = std::chrono::steady_clock::now();
-  CommandLine o;
-  CLI::App cli{"Nonoquest, a nonogram adventure"};
-  cli.add_flag("--headless", o.headless, "No window and no sound device; draws off-screen");
-  cli.add_option("--script", o.script, "Run a play script, then quit");
-  cli.add_option("--shots", o.shots, "Where a script's shots are written");
-  cli.add_option("--dt", o.dt, "Fixed frame step of a script run, in seconds")->check(CLI::Range(0.001, 0.1));
-  cli.add_option("--seed", o.seed, "Seed of the random streams");
-  cli.add_option("--data-dir", o.dataDir, "The save folder");
-  cli.add_flag("--fresh-data", o.freshData, "Empty the save folder (given with --data-dir) before starting");
-  cli.add_option("--content", o.content, "The content folder")->check(CLI::ExistingDirectory);
-  cli.add_option("--size", o.size, "Window or off-screen size, WxH");
-  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
-  cli.add_option("--level", o.level, "Development builds: open a level directly");
-  cli.add_flag("--version", o.version, "Print the version");
-  cli.add_flag("--draw-every-frame", o.drawEveryFrame, "Headless scripts: draw every frame, not only the shots");
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int rc = cli.exit(e);
-    return rc == 0 ? 0 : 2;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::CommandLineResult parsed = app::ParseCommandLine(args);
+  if (!parsed.options) {
+    std::fprintf(parsed.exitStatus == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+    return parsed.exitStatus;
   }
+  const app::CommandLine& o = *parsed.options;
   if (o.version) {
     std::printf("nonoquest %s%s\n", core::BuildVersion(), core::IsDevelopmentBuild() ? " (development)" : "");
     return 0;
   }
-  int width = 0, height = 0;
-  if (!ParseSize(o.size, width, height)) {
-    std::fprintf(stderr, "--size: expected WxH between 320x240 and 16384x16384, got \"%s\"\n", o.size.c_str());
-    return 2;
-  }
-  if (o.freshData && o.dataDir.empty()) {
-    std::fprintf(stderr, "--fresh-data empties the folder given with --data-dir; give one\n");
-    return 2;
-  }
-  if (!o.content.empty()) engine::Paths::SetContentRoot(std::filesystem::absolute(o.content).string());
-  if (!o.dataDir.empty()) engine::Paths::SetDataFolder(std::filesystem::absolute(o.dataDir).string());
+  std::error_code ec;
+  if (!o.content.empty()) engine::Paths::SetContentRoot(std::filesystem::absolute(o.content, ec).string());
+  if (!o.dataDir.empty()) engine::Paths::SetDataFolder(std::filesystem::absolute(o.dataDir, ec).string());
   if (o.freshData && !EmptyFolder(engine::Paths::DataFolder())) {
     std::fprintf(stderr, "--fresh-data: cannot empty %s\n", engine::Paths::DataFolder().c_str());
     return 2;
@@ -107,9 +64,9 @@ int main(int argc, char** argv) {
 
   std::optional<app::PlayScript> script;
   if (!o.script.empty()) {
-    std::string text, error;
-    if (!engine::ReadWholeFile(o.script, text)) {
-      std::fprintf(stderr, "%s: cannot read the play script\n", o.script.c_str());
+    std::string text, error, why;
+    if (!engine::ReadWholeFile(o.script, text, &why)) {
+      std::fprintf(stderr, "%s: cannot read the play script (%s)\n", o.script.c_str(), why.c_str());
       return 2;
     }
     script = app::ParsePlayScript(text, o.script, error);
@@ -129,8 +86,8 @@ int main(int argc, char** argv) {
   engine::Random::Seed(o.seed);
   engine::EngineOptions eo;
   eo.headless = o.headless;
-  eo.width = width;
-  eo.height = height;
+  eo.width = o.width;
+  eo.height = o.height;
   eo.fullscreen = o.fullscreen;
   if (!engine::Engine::Init(eo)) return 1;
   if (o.headless && script && !o.drawEveryFrame) engine::Engine::SetRenderEveryFrame(false);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -26,11 +27,22 @@ const std::map<std::string, CommandKind>& Kinds() {
   return kinds;
 }
 
+// A number as a script writes it: the whole word, finite ("inf" and "nan" are not numbers a
+// script can wait for or point at).
 bool ParseDouble(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end;
+  double value = 0;
+  auto [p, ec] = std::from_chars(s.data(), end, value);
+  if (ec != std::errc() || p != end || !std::isfinite(value)) return false;
+  out = value;
+  return true;
 }
+
+// The longest wait a script may ask for, in seconds of game time: an hour is already 216000
+// frames at the default step.
+constexpr double kLongestWait = 3600;
+// Pointer coordinates in window pixels; far beyond any window, and still exact as floats.
+constexpr double kFarthestPixel = 1e6;
 bool ParseInt(const std::string& s, int& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
@@ -107,7 +119,8 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         if (n != 1 || !ParseInt(c.args[0], c.count) || c.count < 0) return fail("frames takes a count of frames");
         break;
       case CommandKind::Wait:
-        if (n != 1 || !ParseDouble(c.args[0], c.seconds) || c.seconds < 0) return fail("wait takes seconds");
+        if (n != 1 || !ParseDouble(c.args[0], c.seconds) || c.seconds < 0 || c.seconds > kLongestWait)
+          return fail("wait takes seconds from 0 to 3600");
         break;
       case CommandKind::Until: {
         if (!arity(1, 2)) return fail("until takes a state and optional seconds");
@@ -115,7 +128,8 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         for (const char* s : kStates) known |= c.args[0] == s;
         if (!known) return fail("unknown state \"" + c.args[0] + "\" (TITLE, INTRO, MAP, LEVEL, ENDING)");
         c.seconds = 30;
-        if (n == 2 && (!ParseDouble(c.args[1], c.seconds) || c.seconds <= 0)) return fail("until takes seconds > 0");
+        if (n == 2 && (!ParseDouble(c.args[1], c.seconds) || c.seconds <= 0 || c.seconds > kLongestWait))
+          return fail("until takes seconds > 0, at most 3600");
         break;
       }
       case CommandKind::Key:
@@ -159,8 +173,9 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         }
         [[fallthrough]];
       case CommandKind::Move:
-        if (n != 2 || !ParseDouble(c.args[0], c.x) || !ParseDouble(c.args[1], c.y))
-          return fail(w[0] + " takes window pixel coordinates X Y");
+        if (n != 2 || !ParseDouble(c.args[0], c.x) || !ParseDouble(c.args[1], c.y) || std::abs(c.x) > kFarthestPixel ||
+            std::abs(c.y) > kFarthestPixel)
+          return fail(w[0] + " takes window pixel coordinates X Y, each within a million pixels");
         break;
       case CommandKind::Cell: {
         int cx = 0, cy = 0;

@@ -13,7 +13,8 @@ class Config {
 
   // Reads the "config" text resource; a missing resource leaves no values.
   void Load();
-  void Parse(std::string_view text);
+  // A line without a colon is one error naming `source` and the line, and is ignored.
+  void Parse(std::string_view text, const std::string& source = "config.txt");
   std::string GetString(const std::string& key, const std::string& defaultValue) const;
 
   std::map<std::string, std::string> vars;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/static_state.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
 
 namespace core {
@@ -13,48 +14,35 @@ std::unique_ptr<CVarList>& Instance() {
   return instance;
 }
 
-// Each reader takes the field when it has the right shape and reports it otherwise.
+// Numbers go through the shared range-checked field reader; the arrays and colours add their
+// shapes on top of it. A refused field keeps its default, with one error naming it.
 struct FieldReader {
-  const engine::Json& json;
-  const std::string& source;
+  engine::JsonFields fields;
 
-  template <class T>
-  void Number(const char* key, T& out) {
-    auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_number()) return Bad(key, "a number");
-    out = it->template get<T>();
-  }
-  void Floats(const char* key, std::array<float, 4>& out) {
-    auto it = json.find(key);
-    if (it == json.end()) return;
-    if (!it->is_array() || it->size() != 4) return Bad(key, "an array of 4 numbers");
-    for (size_t i = 0; i < 4; ++i) {
-      if (!(*it)[i].is_number()) return Bad(key, "an array of 4 numbers");
-      out[i] = (*it)[i].get<float>();
-    }
+  void Int(const char* key, int& out, int min, int max) { fields.Int(key, out, min, max); }
+  void Float(const char* key, float& out, float min, float max) { fields.Float(key, out, min, max); }
+  void Floats(const char* key, std::array<float, 4>& out, float min, float max) {
+    const engine::Json* v = fields.Find(key);
+    if (!v) return;
+    std::array<float, 4> read{};
+    bool ok = v->is_array() && v->size() == 4;
+    for (size_t i = 0; ok && i < 4; ++i) ok = engine::JsonToFloat((*v)[i], min, max, read[i]);
+    if (!ok) return fields.Refuse(key, "an array of 4 numbers from " + engine::Log::Format("{0} to {1}", min, max));
+    out = read;
   }
   // A colour is "#rrggbb[aa]" or [r, g, b, a] in 0..1.
   void Colour(const char* key, engine::Color& out) {
-    auto it = json.find(key);
-    if (it == json.end()) return;
-    if (it->is_string()) {
-      if (!engine::Color::FromHex(it->get<std::string>().c_str(), out)) Bad(key, "a colour");
+    const engine::Json* v = fields.Find(key);
+    if (!v) return;
+    if (v->is_string()) {
+      if (!engine::Color::FromHex(v->get<std::string>().c_str(), out)) fields.Refuse(key, "a colour");
       return;
     }
-    if (it->is_array() && it->size() == 4) {
-      float c[4];
-      for (size_t i = 0; i < 4; ++i) {
-        if (!(*it)[i].is_number()) return Bad(key, "a colour");
-        c[i] = (*it)[i].get<float>();
-      }
-      out = {c[0], c[1], c[2], c[3]};
-      return;
-    }
-    Bad(key, "a colour");
-  }
-  void Bad(const char* key, const char* expected) {
-    engine::Log::Error("{0}: \"{1}\" must be {2}; keeping its default.", source, key, expected);
+    float c[4];
+    bool ok = v->is_array() && v->size() == 4;
+    for (size_t i = 0; ok && i < 4; ++i) ok = engine::JsonToFloat((*v)[i], 0, 1, c[i]);
+    if (!ok) return fields.Refuse(key, "a colour");
+    out = {c[0], c[1], c[2], c[3]};
   }
 };
 }  // namespace
@@ -93,31 +81,34 @@ bool CVarList::ReadFrom(const engine::Json& json, const std::string& source) {
     engine::Log::Error("{0}: expected an object of tuning values; using the default tuning.", source);
     return false;
   }
-  FieldReader r{json, source};
-  r.Number("initialGold", initialGold);
-  r.Number("monsterDamage", monsterDamage);
-  r.Number("maxDropPerLevel", maxDropPerLevel);
-  r.Floats("noDropBeforeTime", noDropBeforeTime);
-  r.Number("dropPeriod", dropPeriod);
-  r.Number("dropChanceEachPeriod", dropChanceEachPeriod);
-  r.Floats("dropLifeTime", dropLifeTime);
-  r.Number("dropBlinkTime", dropBlinkTime);
+  // The ranges are what the game can play with: no negative counts or times, chances in 0..1,
+  // gold within what the save can hold.
+  FieldReader r{engine::JsonFields(json, source)};
+  constexpr float kLongest = 3600;  // seconds
+  r.Int("initialGold", initialGold, 0, 99999);
+  r.Int("monsterDamage", monsterDamage, 0, 1000);
+  r.Int("maxDropPerLevel", maxDropPerLevel, 0, 1000);
+  r.Floats("noDropBeforeTime", noDropBeforeTime, 0, kLongest);
+  r.Float("dropPeriod", dropPeriod, 0.01f, kLongest);
+  r.Float("dropChanceEachPeriod", dropChanceEachPeriod, 0, 1);
+  r.Floats("dropLifeTime", dropLifeTime, 0, kLongest);
+  r.Float("dropBlinkTime", dropBlinkTime, 0, kLongest);
   r.Colour("gridNumberColor", gridNumberColor);
   r.Colour("gridNumberColorDone", gridNumberColorDone);
   r.Colour("gridNumberColorSelected", gridNumberColorSelected);
   r.Colour("gridNumberColorDoneSelected", gridNumberColorDoneSelected);
   r.Colour("gridSideColorSelected", gridSideColorSelected);
-  r.Number("winAnimDelay", winAnimDelay);
+  r.Float("winAnimDelay", winAnimDelay, 0, 60);
   r.Colour("winAnimGridLineColor", winAnimGridLineColor);
-  r.Number("bossPercentAttackLostOnHit", bossPercentAttackLostOnHit);
-  r.Number("bossSpecialAttackChance", bossSpecialAttackChance);
-  r.Number("specialProjectileDuration", specialProjectileDuration);
+  r.Float("bossPercentAttackLostOnHit", bossPercentAttackLostOnHit, 0, 1);
+  r.Float("bossSpecialAttackChance", bossSpecialAttackChance, 0, 1);
+  r.Float("specialProjectileDuration", specialProjectileDuration, 0, 60);
   r.Colour("backgroundMonstersColor", backgroundMonstersColor);
-  r.Number("backgroundMonstersScale", backgroundMonstersScale);
-  r.Number("fontMonsterScale", fontMonsterScale);
-  r.Number("defaultMissChance", defaultMissChance);
-  r.Number("defaultCriticalChance", defaultCriticalChance);
-  r.Number("chestMaxPenalty", chestMaxPenalty);
+  r.Float("backgroundMonstersScale", backgroundMonstersScale, 0, 10);
+  r.Float("fontMonsterScale", fontMonsterScale, 0, 10);
+  r.Float("defaultMissChance", defaultMissChance, 0, 1);
+  r.Float("defaultCriticalChance", defaultCriticalChance, 0, 1);
+  r.Int("chestMaxPenalty", chestMaxPenalty, 0, 99999);
   return true;
 }
 

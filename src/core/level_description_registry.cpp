@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/json_fields.h"
 #include "engine/log.h"
 
 namespace core {
@@ -11,10 +12,6 @@ std::string AsciiLower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
-}
-std::string StringField(const engine::Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 }  // namespace
 
@@ -27,13 +24,25 @@ bool LevelDescriptionRegistry::ReadFrom(const engine::Json& json, const std::str
     engine::Log::Error("{0}: expected the lists \"descriptionNames\" and \"descriptions\".", source);
     return false;
   }
-  for (const auto& n : *names) descriptionNames.push_back(n.is_string() ? n.get<std::string>() : std::string());
-  for (const auto& d : *descs) {
+  // A bad entry keeps its place (the lists pair up by index), empty, with one error.
+  for (size_t i = 0; i < names->size(); ++i) {
+    const engine::Json& n = (*names)[i];
+    if (!n.is_string())
+      engine::Log::Error("{0}: \"descriptionNames[{1}]\" must be a string; the entry is left empty.", source, i);
+    descriptionNames.push_back(n.is_string() ? n.get<std::string>() : std::string());
+  }
+  for (size_t i = 0; i < descs->size(); ++i) {
+    const engine::Json& d = (*descs)[i];
+    LevelDescription description;
     if (!d.is_object()) {
-      descriptions.push_back({});
-      continue;
+      engine::Log::Error("{0}: \"descriptions[{1}]\" must be an object; the entry is left empty.", source, i);
+    } else {
+      engine::JsonFields fields(d, source, "descriptions[" + std::to_string(i) + "].");
+      fields.String("thumbnail", description.thumbnail);
+      fields.String("animation", description.animation);
+      fields.String("animationClip", description.animationClip);
     }
-    descriptions.push_back({StringField(d, "thumbnail"), StringField(d, "animation"), StringField(d, "animationClip")});
+    descriptions.push_back(std::move(description));
   }
   if (descriptionNames.size() != descriptions.size())
     engine::Log::Error("{0}: {1} names for {2} descriptions; the extra entries are ignored.", source,

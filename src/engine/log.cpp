@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/static_state.h"
+#include "engine/utf8.h"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ constexpr size_t kRecentProblems = 16;
 
 void Log::Write(LogLevel level, std::string text) {
   LogState& s = State();
-  LogEntry entry{level, std::move(text)};
+  // A message may quote the bytes of a damaged file; sinks, the console and dumps get valid text.
+  LogEntry entry{level, ValidUtf8(text)};
   if (s.console) {
     static const char* const prefixes[] = {"", "warning: ", "error: "};
     std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(level)], entry.text.c_str());

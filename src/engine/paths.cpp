@@ -1,10 +1,14 @@
 #include "engine/paths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "base/static_state.h"
 #include "engine/log.h"
@@ -55,12 +59,45 @@ bool Paths::ResolveInside(const std::string& root, const std::string& relative, 
 
 void Paths::Reset() { S() = PathState{}; }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* reason) {
+  auto fail = [reason](std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+  };
+  // Opened without blocking and checked on the open descriptor: a FIFO in the file's place must
+  // not hang the start, and a device must not be read for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail("not a regular file");
+  }
+  if (static_cast<unsigned long long>(st.st_size) > MAX_FILE_BYTES) {
+    ::close(fd);
+    return fail(Log::Format("larger than {0} bytes", MAX_FILE_BYTES));
+  }
+  std::string data;
+  data.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string why = std::strerror(errno);
+      ::close(fd);
+      return fail(why);
+    }
+    if (n == 0) break;
+    // The file may grow while it is read; the limit holds all the same.
+    if (data.size() + static_cast<size_t>(n) > MAX_FILE_BYTES) {
+      ::close(fd);
+      return fail(Log::Format("larger than {0} bytes", MAX_FILE_BYTES));
+    }
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  out = std::move(data);
   return true;
 }
 

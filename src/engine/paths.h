@@ -1,6 +1,7 @@
 #pragma once
 // Where the game reads and writes: the content root (authored data), its streaming assets
 // folder, and the player's persistent data folder ($XDG_DATA_HOME/nonoquest by default).
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -18,8 +19,14 @@ class Paths {
   static void Reset();
 };
 
-// Whole-file text I/O; false on failure, with the reason logged.
-bool ReadWholeFile(const std::string& path, std::string& out);
+// The largest file the game reads whole. Content and saves are far smaller; the limit keeps a
+// save.json linked to an endless device from eating the memory.
+constexpr size_t MAX_FILE_BYTES = size_t{64} << 20;
+
+// Reads a whole regular file of at most MAX_FILE_BYTES. False on failure (missing, unreadable,
+// a folder, a FIFO or device, too large, a path too long), with the reason in `reason` when
+// given; nothing is logged, callers name the file in their own error.
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* reason = nullptr);
 // Writes through a temporary file and a rename, so a crash never leaves half a file.
 bool WriteWholeFileAtomic(const std::string& path, const std::string& data);
 

@@ -34,15 +34,22 @@ bool EndsWith(const std::string& s, const char* suffix) {
 std::optional<Json> Resources::LoadJson(const std::string& path) {
   std::string file;
   if (!Resolve(path, ".json", file)) return std::nullopt;
-  std::string text;
-  if (!std::filesystem::exists(file)) return std::nullopt;
-  if (!ReadWholeFile(file, text)) {
-    Log::Error("Cannot read {0}.", file);
+  std::string text, why;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return std::nullopt;
+  if (!ReadWholeFile(file, text, &why)) {
+    Log::Error("Cannot read {0}: {1}.", file, why);
     return std::nullopt;
   }
+  return ParseJson(text, file);
+}
+
+std::optional<Json> Resources::ParseJson(const std::string& text, const std::string& file) {
+  // Every failure of the parser, a syntax error as well as a number too large for a double
+  // (1e400), is the file's fault and is reported the same way.
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     Log::Error("{0}: malformed JSON: {1}", file, e.what());
     return std::nullopt;
   }
@@ -55,7 +62,13 @@ void Resources::LoadJsonAsync(const std::string& path, std::function<void(std::o
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   std::string file, text;
   if (!Resolve(path, ".txt", file)) return std::nullopt;
-  if (!ReadWholeFile(file, text)) return std::nullopt;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return std::nullopt;
+  std::string why;
+  if (!ReadWholeFile(file, text, &why)) {
+    Log::Error("Cannot read {0}: {1}.", file, why);
+    return std::nullopt;
+  }
   return text;
 }
 
@@ -107,6 +120,18 @@ void Resources::ReleaseUnused() {
 void Resources::Reset() { PictureCache().clear(); }
 
 bool DecodePng(const std::string& bytes, Picture& out, std::string& error) {
+  // The size stands in the header (signature, IHDR length and type, then width and height, big
+  // endian): a small file claiming a huge picture is refused before anything is allocated.
+  constexpr uint32_t kLargestSide = 8192;
+  if (bytes.size() >= 24 && bytes.compare(12, 4, "IHDR") == 0) {
+    auto be32 = [&bytes](size_t at) {
+      uint32_t v = 0;
+      for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+      return v;
+    };
+    if (be32(16) > kLargestSide || be32(20) > kLargestSide)
+      return error = Log::Format("a {0}x{1} picture is larger than {2}x{2}", be32(16), be32(20), kLargestSide), false;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return error = SDL_GetError(), false;
   if (!IMG_isPNG(rw)) {

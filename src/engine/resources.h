@@ -20,6 +20,8 @@ class Resources {
   // "<path>.json", parsed. Missing file: nullopt, nothing logged (callers decide). Unreadable or
   // malformed: nullopt with one error naming the file and what is wrong.
   static std::optional<Json> LoadJson(const std::string& path);
+  // Parses a JSON text read from `file`; nullopt with one error naming the file otherwise.
+  static std::optional<Json> ParseJson(const std::string& text, const std::string& file);
   static void LoadJsonAsync(const std::string& path, std::function<void(std::optional<Json>)> done);
   // "<path>.txt". Missing: nullopt.
   static std::optional<std::string> LoadText(const std::string& path);

@@ -34,10 +34,16 @@ float GridLayout::GetItemDistance(int itemIndex, float itemSize, float spacing, 
 
 engine::Int2 GridLayout::CellAt(engine::Vec2 world) const {
   if (cellSize <= 0) return {-1, -1};
-  const float dx = world.x - botLeftPos.x;
-  const float dy = world.y - botLeftPos.y;
-  // floor, not a cast: a point just left of or below the grid is in cell -1, not 0.
-  return {static_cast<int>(std::floor(dx / cellSize)), static_cast<int>(std::floor(dy / cellSize))};
+  // floor, not a cast: a point just left of or below the grid is in cell -1, not 0. A point
+  // millions of cells away (or not a number) is held at that distance: converting a huge float
+  // to int is undefined, and so far out every cell means the same to the callers.
+  auto cell = [this](float offset) {
+    constexpr double kFarthest = 1 << 24;
+    const double c = std::floor(static_cast<double>(offset) / cellSize);
+    if (!(c > -kFarthest)) return -static_cast<int>(kFarthest);
+    return static_cast<int>(std::min(c, kFarthest));
+  };
+  return {cell(world.x - botLeftPos.x), cell(world.y - botLeftPos.y)};
 }
 
 void GridLayout::Compute(const puzzle::GridSize::Value& entry, int w, int h, int pixelWidth, int pixelHeight, float z) {

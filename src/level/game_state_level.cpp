@@ -108,14 +108,20 @@ bool GameStateLevel::SetUpLoadedLevel() {
 
   auto picture = engine::Resources::LoadDesignPicture(_content.levelDesign);
   if (!picture) {
-    engine::Log::Error("Level \"{0}\" cannot be played: its picture {1} is missing or unreadable.", name,
-                       _content.levelDesign);
+    // An unreadable picture has been reported by the resource loader, naming the file and the fault.
+    if (!engine::Resources::Exists(_content.levelDesign, ".png") && !engine::Resources::Exists(_content.levelDesign, ".pxl"))
+      engine::Log::Error("Level \"{0}\" cannot be played: its picture {1} is missing.", name, _content.levelDesign);
     return false;
   }
   puzzle::PictureView view{picture->width, picture->height, picture->rgba.data(), picture->rgba.size()};
   std::string error;
   if (!puzzle::GridDataLoader::TryLoad(view, _gridData, error)) {
     engine::Log::Error("Level \"{0}\" cannot be played: {1}: {2}", name, _content.levelDesign, error);
+    return false;
+  }
+  // A picture without a filled cell has no line to complete: the level could never be won.
+  if (_gridData.GetLineToFindCount() == 0) {
+    engine::Log::Error("Level \"{0}\" cannot be played: its picture {1} has no filled cell.", name, _content.levelDesign);
     return false;
   }
   LevelStyle style;

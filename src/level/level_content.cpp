@@ -1,49 +1,34 @@
 #include "level/level_content.h"
 
 #include "core/cvar_list.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
-
-namespace {
-// Reads one key when it has the expected type; reports it and keeps the default otherwise.
-struct Reader {
-  const engine::Json& j;
-  const std::string& source;
-  template <class T>
-  void Get(const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    try {
-      out = it->template get<T>();
-    } catch (const engine::Json::exception&) {
-      engine::Log::Error("{0}: \"{1}\" has the wrong type; keeping its default.", source, key);
-    }
-  }
-};
-}  // namespace
 
 bool LevelContent::ReadFrom(const engine::Json& j, const std::string& source) {
   if (!j.is_object()) {
     engine::Log::Error("{0}: expected an object.", source);
     return false;
   }
-  Reader r{j, source};
-  r.Get("monsterPrefab", monsterPrefab[0]);
-  r.Get("monsterPrefab2", monsterPrefab[1]);
-  r.Get("monsterPrefab3", monsterPrefab[2]);
-  r.Get("monsterLifeWeigth", monsterLifeWeigth[0]);
-  r.Get("monsterLifeWeigth2", monsterLifeWeigth[1]);
-  r.Get("monsterLifeWeigth3", monsterLifeWeigth[2]);
-  r.Get("attackTimer", attackTimer[0]);
-  r.Get("attackTimer2", attackTimer[1]);
-  r.Get("attackTimer3", attackTimer[2]);
-  r.Get("isBoss", isBoss);
-  r.Get("levelDesign", levelDesign);
-  r.Get("animation", animation);
-  r.Get("chestGoldMin", chestGoldMin);
-  r.Get("chestGoldMax", chestGoldMax);
-  r.Get("useDefaultHitChances", useDefaultHitChances);
-  r.Get("missChance", missChance);
-  r.Get("criticalChance", criticalChance);
+  // Gold stays within what the save can hold, so winning a chest can never overflow it.
+  constexpr int kMostGold = 99999;
+  engine::JsonFields r(j, source);
+  r.String("monsterPrefab", monsterPrefab[0]);
+  r.String("monsterPrefab2", monsterPrefab[1]);
+  r.String("monsterPrefab3", monsterPrefab[2]);
+  r.Int("monsterLifeWeigth", monsterLifeWeigth[0], 0, 1000);
+  r.Int("monsterLifeWeigth2", monsterLifeWeigth[1], 0, 1000);
+  r.Int("monsterLifeWeigth3", monsterLifeWeigth[2], 0, 1000);
+  r.Float("attackTimer", attackTimer[0], 0, 3600);
+  r.Float("attackTimer2", attackTimer[1], 0, 3600);
+  r.Float("attackTimer3", attackTimer[2], 0, 3600);
+  r.Bool("isBoss", isBoss);
+  r.String("levelDesign", levelDesign);
+  r.String("animation", animation);
+  r.Int("chestGoldMin", chestGoldMin, 0, kMostGold);
+  r.Int("chestGoldMax", chestGoldMax, 0, kMostGold);
+  r.Bool("useDefaultHitChances", useDefaultHitChances);
+  r.Float("missChance", missChance, 0, 1);
+  r.Float("criticalChance", criticalChance, 0, 1);
   if (levelDesign.empty()) {
     engine::Log::Error("{0}: no \"levelDesign\" picture.", source);
     return false;
@@ -72,9 +57,9 @@ bool BiomeData::ReadFrom(const engine::Json& j, const std::string& source) {
     engine::Log::Error("{0}: expected an object.", source);
     return false;
   }
-  Reader r{j, source};
-  r.Get("background", background);
-  r.Get("chestSoil", chestSoil);
+  engine::JsonFields r(j, source);
+  r.String("background", background);
+  r.String("chestSoil", chestSoil);
   if (auto it = j.find("style"); it != j.end()) style = *it;
   if (!style.is_object()) {
     engine::Log::Error("{0}: no grid \"style\".", source);

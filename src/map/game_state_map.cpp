@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "engine/localization/localization.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
@@ -12,51 +13,73 @@
 GameStateMap::GameStateMap(Game* game) : GameState(game, "Map") {}
 
 namespace {
-bool ReadQuest(const engine::Json& j, Quest& quest) {
+// A quest record; false (reported) when it names no known condition. Its numbers stay within
+// a day of time and what the save can hold of gold.
+bool ReadQuest(engine::JsonFields& fields, Quest& quest) {
   static const char* const names[] = {"None", "Timer", "NoItem", "Perfect", "Troll"};
-  if (!j.is_object() || !j.contains("condition") || !j["condition"].is_string()) return false;
-  const std::string condition = j["condition"].get<std::string>();
+  std::string condition;
+  fields.String("condition", condition);
   for (int i = 0; i < 5; ++i)
     if (condition == names[i]) {
       quest.condition = static_cast<Quest::Condition>(i);
-      quest.timeLimit = j.value("timeLimit", 0);
-      quest.rewardGold = j.value("rewardGold", 0);
+      fields.Int("timeLimit", quest.timeLimit, 0, 86400);
+      fields.Int("rewardGold", quest.rewardGold, 0, 99999);
       return true;
     }
   return false;
 }
 }  // namespace
 
-void GameStateMap::ReadChoices() {
-  _choices.clear();
-  _quests.clear();
-  const char* file = "Map/levels.json";
-  auto json = engine::Resources::LoadJson("Map/levels");
-  auto list = json && json->is_object() ? json->find("levels") : engine::Json::iterator{};
-  if (!json || !json->is_object() || list == json->end() || !list->is_array()) {
+void GameStateMap::ReadLevelList(const engine::Json& json, const std::string& file, std::vector<LevelChoice>& choices,
+                                 std::deque<Quest>& quests) {
+  choices.clear();
+  quests.clear();
+  const engine::Json* list = json.is_object() && json.contains("levels") ? &json["levels"] : nullptr;
+  if (!list || !list->is_array()) {
     engine::Log::Error("{0}: missing or without a \"levels\" list; the map offers no level.", file);
     return;
   }
-  for (const auto& e : *list) {
-    const std::string name = e.is_object() ? e.value("level", "") : "";
-    const auto biome = BiomeFromName(e.is_object() ? e.value("biome", "") : "");
+  for (size_t i = 0; i < list->size(); ++i) {
+    const engine::Json& e = (*list)[i];
+    const std::string where = "levels[" + std::to_string(i) + "].";
+    engine::JsonFields fields(e, file, where);
+    std::string name, biomeName;
+    fields.String("level", name);
+    fields.String("biome", biomeName);
+    const auto biome = BiomeFromName(biomeName);
     if (name.empty() || !biome) {
-      engine::Log::Error("{0}: an entry needs a \"level\" name and a known \"biome\".", file);
+      if (!fields.Errors())
+        engine::Log::Error("{0}: \"levels[{1}]\" needs a \"level\" name and a known \"biome\"; the entry is left out.",
+                           file, i);
       continue;
     }
     LevelChoice choice{name, *biome, -1};
-    if (auto q = e.find("quest"); q != e.end()) {
+    if (const engine::Json* q = fields.Find("quest")) {
       Quest quest;
-      if (!ReadQuest(*q, quest)) {
-        engine::Log::Error("{0}: the quest of \"{1}\" needs a \"condition\" (None, Timer, NoItem, Perfect, Troll).", file,
-                           name);
+      engine::JsonFields questFields(*q, file, where + "quest.");
+      if (!ReadQuest(questFields, quest)) {
+        if (!questFields.Errors())
+          engine::Log::Error("{0}: the quest of \"{1}\" needs a \"condition\" (None, Timer, NoItem, Perfect, Troll).",
+                             file, name);
       } else {
-        _quests.push_back(quest);
-        choice.quest = static_cast<int>(_quests.size()) - 1;
+        quests.push_back(quest);
+        choice.quest = static_cast<int>(quests.size()) - 1;
       }
     }
-    _choices.push_back(choice);
+    choices.push_back(choice);
   }
+}
+
+void GameStateMap::ReadChoices() {
+  const char* file = "Map/levels.json";
+  auto json = engine::Resources::LoadJson("Map/levels");
+  if (!json && engine::Resources::Exists("Map/levels", ".json")) {
+    // Malformed: the resource loader has said so, once; the map offers no level.
+    _choices.clear();
+    _quests.clear();
+    return;
+  }
+  ReadLevelList(json ? *json : engine::Json(), file, _choices, _quests);
 }
 
 void GameStateMap::DeclareInjections(Zuvo::Injector& in) { in.Field(view); }

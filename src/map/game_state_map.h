@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/binder.h"
 #include "core/game_state.h"
-#include "toolkit/biome_id.h"
-#include "core/quest.h"
 #include "core/map_message_sink.h"
+#include "core/quest.h"
+#include "engine/resources.h"
+#include "toolkit/binder.h"
+#include "toolkit/biome_id.h"
 
 class MapShellView;
 
@@ -23,6 +24,10 @@ class GameStateMap : public GameState, public MapMessageSink {
   };
 
   explicit GameStateMap(Game* game);
+  // Reads the map file's list of levels and their quests; an entry it cannot use is one error
+  // naming the file and the entry, and is left out.
+  static void ReadLevelList(const engine::Json& json, const std::string& file, std::vector<LevelChoice>& choices,
+                            std::deque<Quest>& quests);
   void Load() override;
   LoadState GetLoadState() override { return _loadState; }
   void Enter() override;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "base/static_state.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -20,23 +22,52 @@ engine::Json EntriesToJson(const std::vector<PlayerPrefsSaveData::Entry<V>>& ent
   return a;
 }
 
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// One preference value of the store's type; a whole number for the ints, any finite number for
+// the floats, so no value reaches an unchecked conversion.
+bool PreferenceValue(const engine::Json& v, bool& out) { return v.is_boolean() && (out = v.get<bool>(), true); }
+bool PreferenceValue(const engine::Json& v, int& out) { return engine::JsonToInt(v, kIntMin, kIntMax, out); }
+bool PreferenceValue(const engine::Json& v, float& out) {
+  return engine::JsonToFloat(v, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(), out);
+}
+bool PreferenceValue(const engine::Json& v, std::string& out) { return v.is_string() && (out = v.get<std::string>(), true); }
+
 template <class V>
-void EntriesFromJson(const engine::Json& j, const char* key, std::vector<PlayerPrefsSaveData::Entry<V>>& out) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array()) return;
-  for (const auto& e : *it) {
-    if (!e.is_object() || !e.contains("id") || !e["id"].is_string() || !e.contains("value")) continue;
-    try {
-      out.push_back({e["id"].get<std::string>(), e["value"].get<V>()});
-    } catch (const engine::Json::exception&) {
+void EntriesFromJson(engine::JsonFields& fields, const char* key, std::vector<PlayerPrefsSaveData::Entry<V>>& out) {
+  const engine::Json* list = fields.Find(key);
+  if (!list) return;
+  if (!list->is_array()) return fields.Refuse(key, "a list of {\"id\", \"value\"} records");
+  for (size_t i = 0; i < list->size(); ++i) {
+    const engine::Json& e = (*list)[i];
+    PlayerPrefsSaveData::Entry<V> entry;
+    const auto id = e.is_object() ? e.find("id") : e.end();
+    const auto value = e.is_object() ? e.find("value") : e.end();
+    if (id == e.end() || !id->is_string() || value == e.end() || !PreferenceValue(*value, entry.value)) {
       // A value of the wrong type is dropped; the rest of the store stays.
+      fields.Refuse(std::string(key) + "[" + std::to_string(i) + "]", "an \"id\" and a \"value\" of the list's type");
+      continue;
     }
+    entry.id = id->get<std::string>();
+    out.push_back(std::move(entry));
   }
 }
 
-int IntField(const engine::Json& j, const char* key, int fallback) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+// A whole number in int range, or `fallback` (with an error when the field is there but is not
+// one); range rules of each field are applied by clamping afterwards, as documented.
+int IntField(engine::JsonFields& fields, const char* key, int fallback) {
+  int value = fallback;
+  fields.Int(key, value, kIntMin, kIntMax);
+  return value;
+}
+
+// An item number of a list; anything else is dropped.
+bool ItemNumber(const engine::Json& e, ItemID& out) {
+  int v = 0;
+  if (!engine::JsonToInt(e, 1, 6, v)) return false;
+  out = static_cast<ItemID>(v);
+  return true;
 }
 }  // namespace
 
@@ -52,20 +83,38 @@ const std::string& Save::Path() {
 }
 
 Save Save::Read() {
-  std::string text;
-  if (!std::filesystem::exists(Path()) || !engine::ReadWholeFile(Path(), text)) return Save(LAST_SAVE_VERSION);
-  engine::Json json;
-  try {
-    json = engine::Json::parse(text);
-    if (!json.is_object()) throw engine::Json::type_error::create(302, "not an object", nullptr);
-  } catch (const engine::Json::exception& e) {
-    // Keep the damaged file for the player instead of overwriting the only copy.
-    std::error_code ec;
-    std::filesystem::rename(Path(), Path() + ".corrupt", ec);
-    engine::Log::Error("{0} is damaged ({1}); it was kept as {0}.corrupt and a new game starts.", Path(), e.what());
+  std::string text, why;
+  std::error_code ec;
+  // Error-code forms throughout: a data folder path the system cannot take is a new game, not an abort.
+  const auto status = std::filesystem::symlink_status(Path(), ec);
+  if (ec || !std::filesystem::exists(status)) {
+    if (ec && ec != std::errc::no_such_file_or_directory)
+      engine::Log::Error("Cannot read {0} ({1}); a new game starts.", Path(), ec.message());
     return Save(LAST_SAVE_VERSION);
   }
-  return Migrate(FromJson(json));
+  if (!engine::ReadWholeFile(Path(), text, &why)) {
+    // Not a file the game can read (a FIFO, a device, too large): left where it is, and the
+    // new game's save replaces it only through the usual atomic write.
+    engine::Log::Error("Cannot read {0} ({1}); a new game starts.", Path(), why);
+    return Save(LAST_SAVE_VERSION);
+  }
+  engine::Json json;
+  std::string damage;
+  try {
+    json = engine::Json::parse(text);
+    if (!json.is_object()) damage = "not an object";
+  } catch (const engine::Json::exception& e) {
+    damage = e.what();
+  }
+  if (!damage.empty()) {
+    // Keep the damaged file for the player instead of overwriting the only copy.
+    std::filesystem::rename(Path(), Path() + ".corrupt", ec);
+    engine::Log::Error("{0} is damaged ({1}); it was kept as {0}.corrupt and a new game starts.", Path(), damage);
+    return Save(LAST_SAVE_VERSION);
+  }
+  // A record of the wrong shape inside a readable file costs only that record: each bad field
+  // is one error and keeps a new game's value.
+  return Migrate(FromJson(json, Path()));
 }
 
 Save Save::Migrate(Save fromSave) {
@@ -102,40 +151,63 @@ engine::Json Save::ToJson() const {
   return j;
 }
 
-Save Save::FromJson(const engine::Json& j) {
-  Save s(IntField(j, "version", LAST_SAVE_VERSION));
-  s.numMaxLifeItems = std::clamp(IntField(j, "numMaxLifeItems", 0), 0, 2);
-  if (auto m = j.find("map"); m != j.end() && m->is_object())
-    s.map.currentWaypointIndex = std::max(0, IntField(*m, "currentWaypointIndex", 0));
-  const int gender = IntField(j, "gender", 0);
+Save Save::FromJson(const engine::Json& j, const std::string& source) {
+  engine::JsonFields top(j, source);
+  Save s(IntField(top, "version", LAST_SAVE_VERSION));
+  s.numMaxLifeItems = std::clamp(IntField(top, "numMaxLifeItems", 0), 0, 2);
+  if (const engine::Json* m = top.Find("map")) {
+    engine::JsonFields map(*m, source, "map.");
+    if (!m->is_object()) top.Refuse("map", "an object");
+    s.map.currentWaypointIndex = std::max(0, IntField(map, "currentWaypointIndex", 0));
+  }
+  const int gender = IntField(top, "gender", 0);
   s._gender = gender >= 0 && gender <= 2 ? static_cast<Gender>(gender) : Gender::None;
-  if (auto l = j.find("levels"); l != j.end() && l->is_array())
-    for (const auto& e : *l) {
-      if (!e.is_object() || !e.contains("id") || !e["id"].is_string()) continue;
-      LevelSave rec{e["id"].get<std::string>(), e.value("done", false), Rank::None};
-      const int rank = IntField(e, "rank", 0);
+  if (const engine::Json* l = top.Find("levels")) {
+    if (!l->is_array()) top.Refuse("levels", "a list of level records");
+    for (size_t i = 0; l->is_array() && i < l->size(); ++i) {
+      const engine::Json& e = (*l)[i];
+      engine::JsonFields level(e, source, "levels[" + std::to_string(i) + "].");
+      LevelSave rec;
+      if (!level.String("id", rec.id)) {
+        if (!level.Errors()) top.Refuse("levels[" + std::to_string(i) + "]", "a record with an \"id\"");
+        continue;
+      }
+      level.Bool("done", rec.done);
+      const int rank = IntField(level, "rank", 0);
       rec.rank = rank >= 0 && rank <= 5 ? static_cast<Rank>(rank) : Rank::None;
       s._levels.push_back(rec);
     }
-  if (auto it = j.find("items"); it != j.end() && it->is_object()) {
-    std::vector<ItemID> items;
-    if (auto a = it->find("_items"); a != it->end() && a->is_array())
-      for (const auto& e : *a)
-        if (e.is_number_integer() && e.get<int>() >= 1 && e.get<int>() <= 6) items.push_back(static_cast<ItemID>(e.get<int>()));
-    s._items.SetContent(std::move(items), std::max(0, IntField(*it, "_capacity", InventoryList::INVENTORY_CAPACITY)));
   }
-  if (auto r = j.find("rewards"); r != j.end() && r->is_array())
-    for (const auto& e : *r)
-      if (e.is_number_integer() && e.get<int>() >= 1 && e.get<int>() <= 6) s._rewards.push_back(static_cast<ItemID>(e.get<int>()));
-  s._gold = std::clamp(IntField(j, "gold", 10), 0, MAX_GOLD);
-  s.numMistakes = std::max(0, IntField(j, "numMistakes", 0));
-  s.numBeaten = std::max(0, IntField(j, "numBeaten", 0));
-  if (auto p = j.find("preferences"); p != j.end() && p->is_object()) {
+  if (const engine::Json* it = top.Find("items")) {
+    engine::JsonFields inventory(*it, source, "items.");
+    std::vector<ItemID> items;
+    ItemID item{};
+    if (const engine::Json* a = inventory.Find("_items"); a && a->is_array())
+      for (const auto& e : *a)
+        if (ItemNumber(e, item)) items.push_back(item);
+    const int capacity = IntField(inventory, "_capacity", InventoryList::INVENTORY_CAPACITY);
+    if (it->is_object())
+      s._items.SetContent(std::move(items), std::max(0, capacity));
+    else
+      top.Refuse("items", "an object");
+  }
+  if (const engine::Json* r = top.Find("rewards")) {
+    ItemID item{};
+    if (!r->is_array()) top.Refuse("rewards", "a list of item numbers");
+    for (size_t i = 0; r->is_array() && i < r->size(); ++i)
+      if (ItemNumber((*r)[i], item)) s._rewards.push_back(item);
+  }
+  s._gold = std::clamp(IntField(top, "gold", 10), 0, MAX_GOLD);
+  s.numMistakes = std::max(0, IntField(top, "numMistakes", 0));
+  s.numBeaten = std::max(0, IntField(top, "numBeaten", 0));
+  if (const engine::Json* p = top.Find("preferences"); p && !p->is_object()) top.Refuse("preferences", "an object");
+  if (const engine::Json* p = top.Find("preferences"); p && p->is_object()) {
+    engine::JsonFields store(*p, source, "preferences.");
     PlayerPrefsSaveData prefs;
-    EntriesFromJson(*p, "BoolValues", prefs.BoolValues);
-    EntriesFromJson(*p, "IntValues", prefs.IntValues);
-    EntriesFromJson(*p, "FloatValues", prefs.FloatValues);
-    EntriesFromJson(*p, "StringValues", prefs.StringValues);
+    EntriesFromJson(store, "BoolValues", prefs.BoolValues);
+    EntriesFromJson(store, "IntValues", prefs.IntValues);
+    EntriesFromJson(store, "FloatValues", prefs.FloatValues);
+    EntriesFromJson(store, "StringValues", prefs.StringValues);
     s._preferences = std::move(prefs);
   }
   return s;

@@ -58,8 +58,10 @@ class Save {
   bool Write() const;
 
   engine::Json ToJson() const;
-  // Reads the keys it knows; missing keys keep a new save's values; out-of-range values are clamped.
-  static Save FromJson(const engine::Json& json);
+  // Reads the keys it knows; missing keys keep a new save's values; out-of-range whole numbers
+  // are clamped; a field of the wrong type is one error naming `source` and the field, and
+  // keeps a new save's value.
+  static Save FromJson(const engine::Json& json, const std::string& source = SAVE_FILE);
 
   PlayerPrefsSaveData& GetPlayerPrefs();
   void SetGender(Gender g) { _gender = g; }

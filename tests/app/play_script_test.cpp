@@ -50,6 +50,14 @@ TEST(PlayScript, ABadLineNamesTheFileTheLineAndTheProblem) {
       {"keys 3", "t.play:1: keys takes a count"},
       {"keys Left 3", "t.play:1: keys takes a count"},
       {"keys 3 NotAKey", "t.play:1: unknown key \"NotAKey\""},
+      // Waits and points must be finite and bounded: these ran for ever or overflowed.
+      {"wait inf", "t.play:1: wait takes seconds"},
+      {"wait nan", "t.play:1: wait takes seconds"},
+      {"wait 3601", "t.play:1: wait takes seconds"},
+      {"until MAP inf", "t.play:1: until takes seconds"},
+      {"until MAP -nan", "t.play:1: until takes seconds"},
+      {"click 1e300 -1e300", "t.play:1: click takes window pixel coordinates"},
+      {"move nan 0", "t.play:1: move takes window pixel coordinates"},
   };
   for (const Case& c : cases) {
     std::string error;

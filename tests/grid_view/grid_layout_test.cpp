@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "grid_view/grid_layout.h"
 
@@ -107,3 +108,18 @@ TEST(GridLayoutTest, AScreenWithoutHeightKeepsTheDefaultScale) {
 }
 
 }  // namespace
+
+TEST(GridLayoutTest, HitTestsFarAwayOrNotANumberStayOutsideTheGrid) {
+  GridLayout l;
+  l.Compute(Entry20x20(), 20, 20, 1920, 1080);
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const engine::Int2 far = l.CellAt({3e38f, -3e38f});
+  EXPECT_GT(far.x, 20);
+  EXPECT_LT(far.y, -1);
+  for (engine::Vec2 p : {engine::Vec2{inf, -inf}, engine::Vec2{nan, nan}}) {
+    const engine::Int2 cell = l.CellAt(p);
+    EXPECT_TRUE(cell.x < 0 || cell.x >= 20) << cell.x;
+    EXPECT_TRUE(cell.y < 0 || cell.y >= 20) << cell.y;
+  }
+}

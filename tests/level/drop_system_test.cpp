@@ -111,3 +111,15 @@ TEST(ItemDB, FindsEntriesAndAnswersAnEmptyOneForTheRest) {
   EXPECT_TRUE(db.Find(ItemID::Ice).icon.empty());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
 }
+
+TEST(ItemDB, AFieldOutOfRangeIsOneErrorNamingItAndTheItemStays) {
+  engine::LogCapture log;
+  ItemDB db;
+  ASSERT_TRUE(db.ReadFrom(engine::Json::parse(R"({"itemList": [{"id": 4, "priceMobile": 1e20, "icon": 5}]})"),
+                          "Items/ItemDB.json"));
+  ASSERT_EQ(db.Items().size(), 1u);
+  EXPECT_EQ(db.Find(ItemID::Fire).GetPrice(), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains("Items/ItemDB.json: \"itemList[0].priceMobile\" must be a whole number from 0 to 99999"));
+  EXPECT_TRUE(log.Contains("\"itemList[0].icon\" must be a string"));
+}

@@ -47,6 +47,55 @@ TEST(Save, OutOfRangeValuesAreClampedOnLoad) {
   EXPECT_EQ(s.Version(), 2);  // a missing version counts as the current one
 }
 
+TEST(Save, AFieldOfTheWrongTypeIsOneErrorAndKeepsANewGamesValue) {
+  struct Case {
+    const char* json;
+    const char* field;  // named in the one error, or null for none
+  } cases[] = {
+      {R"({"levels":[{"id":"a","done":1}]})", "levels[0].done"},   // once an abort of every start
+      {R"({"levels":[{"id":"a","done":"yes"}]})", "levels[0].done"},
+      {R"({"levels":[{"id":"a","done":null}]})", nullptr},         // null is no value
+      {R"({"levels":[{"id":"a"},{"id":7}]})", "levels[1].id"},
+      {R"({"levels":[{"id":"a"},[1]]})", "levels[1]"},
+      {R"({"gold":1e20})", "gold"},                                // once an unchecked conversion
+      {R"({"gold":2.5})", "gold"},
+      {R"({"version":"2"})", "version"},
+      {R"({"map":{"currentWaypointIndex":-1e300}})", "map.currentWaypointIndex"},
+      {R"({"preferences":{"IntValues":[{"id":"x","value":1e20}]}})", "preferences.IntValues[0]"},
+      {R"({"preferences":{"FloatValues":[{"id":"x","value":1e300}]}})", "preferences.FloatValues[0]"},
+      {R"({"preferences":{"BoolValues":[{"id":"x","value":1}]}})", "preferences.BoolValues[0]"},
+      {R"({"items":[1,2]})", "items"},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    const Save s = Save::FromJson(engine::Json::parse(c.json), "save.json");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), c.field ? 1 : 0) << c.json;
+    if (c.field) EXPECT_TRUE(log.Contains(std::string("save.json: \"") + c.field + "\"")) << c.json;
+    EXPECT_EQ(s.Gold(), 10) << c.json;
+    EXPECT_FALSE(s.IsLevelDone("a")) << c.json;
+    EXPECT_EQ(s.Version(), Save::LAST_SAVE_VERSION) << c.json;
+  }
+}
+
+TEST(Save, AFileTheGameCannotReadStartsANewGameAndIsLeftInPlace) {
+  const std::string dir = testing::TempDir() + "/save_unreadable";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink("/dev/zero", dir + "/save.json");  // endless: once read until memory ran out
+  const std::string saved = engine::Paths::DataFolder();
+  engine::Paths::SetDataFolder(dir);
+  Save::ResetPath();
+  engine::LogCapture log;
+  const Save s = Save::Read();
+  EXPECT_EQ(s.Gold(), 10);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("save.json (not a regular file)"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/save.json"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/save.json.corrupt"));
+  engine::Paths::SetDataFolder(saved);
+  Save::ResetPath();
+}
+
 TEST(Save, ADamagedFileIsKeptAsideAndANewGameStarts) {
   const std::string dir = testing::TempDir() + "/save_damaged";
   std::filesystem::remove_all(dir);

@@ -1,23 +1,7 @@
 #include "level/items/item_db.h"
 
+#include "engine/json_fields.h"
 #include "engine/log.h"
-
-namespace {
-bool ReadInt(const engine::Json& entry, const char* key, int& out) {
-  auto it = entry.find(key);
-  if (it == entry.end()) return true;
-  if (!it->is_number_integer() || *it < -1000000 || *it > 1000000) return false;
-  out = it->get<int>();
-  return true;
-}
-bool ReadString(const engine::Json& entry, const char* key, std::string& out) {
-  auto it = entry.find(key);
-  if (it == entry.end()) return true;
-  if (!it->is_string()) return false;
-  out = it->get<std::string>();
-  return true;
-}
-}  // namespace
 
 bool ItemDB::ReadFrom(const engine::Json& json, const std::string& source) {
   _items.clear();
@@ -26,21 +10,33 @@ bool ItemDB::ReadFrom(const engine::Json& json, const std::string& source) {
     engine::Log::Error("{0}: expected an object with an \"itemList\" array.", source);
     return false;
   }
+  // Prices stay within what the save can hold of gold.
+  constexpr int kMostGold = 99999;
   for (size_t i = 0; i < list->size(); ++i) {
     const engine::Json& entry = (*list)[i];
+    const std::string where = "itemList[" + std::to_string(i) + "]";
+    if (!entry.is_object()) {
+      engine::Log::Error("{0}: \"{1}\" is not an item record; it is skipped.", source, where);
+      continue;
+    }
+    // A bad id leaves no item to describe: the entry is skipped. Any other bad field is
+    // reported and keeps its default.
+    engine::JsonFields fields(entry, source, where + ".");
     Item item;
     int id = -1;
-    const bool ok = entry.is_object() && ReadInt(entry, "id", id) && ReadString(entry, "icon", item.icon) &&
-                    ReadString(entry, "pictogram", item.pictogram) && ReadString(entry, "nameID", item.nameID) &&
-                    ReadString(entry, "descriptionID", item.descriptionID) &&
-                    ReadString(entry, "shopDescriptionID", item.shopDescriptionID) &&
-                    ReadInt(entry, "price", item.price) && ReadInt(entry, "priceMobile", item.priceMobile) &&
-                    ReadInt(entry, "sellPrice", item.sellPrice);
-    if (!ok || id < 1 || id > static_cast<int>(ItemID::AdditionalHeart)) {
-      engine::Log::Error("{0}: itemList[{1}] is not an item record; it is skipped.", source, i);
+    if (!fields.Int("id", id, 1, static_cast<int>(ItemID::AdditionalHeart))) {
+      if (!fields.Errors()) fields.Refuse("id", "an item number");
       continue;
     }
     item.id = static_cast<ItemID>(id);
+    fields.String("icon", item.icon);
+    fields.String("pictogram", item.pictogram);
+    fields.String("nameID", item.nameID);
+    fields.String("descriptionID", item.descriptionID);
+    fields.String("shopDescriptionID", item.shopDescriptionID);
+    fields.Int("price", item.price, 0, kMostGold);
+    fields.Int("priceMobile", item.priceMobile, 0, kMostGold);
+    fields.Int("sellPrice", item.sellPrice, 0, kMostGold);
     _items.push_back(std::move(item));
   }
   return true;

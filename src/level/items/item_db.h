@@ -23,7 +23,9 @@ class ItemDB {
   };
 
   // Reads "itemList"; entries that are not records, or whose id is not an item, are reported
-  // (naming `source` and the entry) and skipped. False when the file is no item table at all.
+  // (naming `source` and the entry) and skipped; any other field of the wrong type or out of
+  // range (prices 0 to 99999) is reported by name and keeps its default. False when the file
+  // is no item table at all.
   bool ReadFrom(const engine::Json& json, const std::string& source);
   // The first entry with that id, or an empty one (no pictures, no texts, prices 0).
   const Item& Find(ItemID id) const;
