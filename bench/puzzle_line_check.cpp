@@ -10,7 +10,7 @@
 
 #include "puzzle/grid_data.h"
 #include "puzzle/line_group_solver.h"
-#include "pools/list_pool.h"
+#include "base/list_pool.h"
 
 namespace {
 

@@ -12,10 +12,9 @@
 #include <random>
 #include <sstream>
 
+#include "content_lint.h"
 #include "puzzle/grid_solver.h"
-// The lint lives in the tool's sources; built in here so the benchmark measures the real thing.
-#include "../tools/puzzle/content_lint.cpp"
-#include "../tools/puzzle/puzzle_files.cpp"
+#include "puzzle_files.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "app/game_dump.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/game.h"
 #include "engine/log.h"
@@ -32,7 +33,7 @@ engine::Json DumpLevel(const GameStateLevel& level) {
   engine::Json d;
   d["name"] = level.Inputs().levelName;
   const LevelContent& content = level.Content();
-  d["kind"] = content.IsBoss() ? "boss" : (content.IsMonster() ? "monster" : "chest");
+  d["kind"] = LevelKindName(content.Kind());
   static const char* const states[] = {"Play", "Won", "Lost"};
   d["state"] = states[static_cast<int>(level.GetState())];
   d["paused"] = level.IsPaused();
@@ -52,6 +53,28 @@ engine::Json DumpLevel(const GameStateLevel& level) {
     cells.push_back(row);
   }
   d["cells"] = cells;
+  d["life"] = level.Life().Current();
+  d["maxLife"] = level.Life().Max();
+  d["gold"] = Game::Get()->save.Gold();
+  d["frozen"] = level.IsMonsterFrozen();
+  engine::Json monsters = engine::Json::array();
+  for (const MonsterInstance& m : level.GetOpponents().Monsters()) {
+    // Rounded to milliseconds, so that dumps compare across machines.
+    monsters.push_back({{"slot", m.slot},
+                        {"life", m.currentLife},
+                        {"maxLife", m.maxLife},
+                        {"timer", std::round(static_cast<double>(m.attackTimer) * 1000) / 1000},
+                        {"state", m.IsDead() ? "dead" : "alive"}});
+  }
+  d["monsters"] = monsters;
+  engine::Json inventory = engine::Json::array();
+  for (ItemID item : level.Inventory().Items()) inventory.push_back(ItemName(item));
+  d["inventory"] = inventory;
+  d["itemInUse"] = ItemName(level.ItemInUse());
+  engine::Json drops = engine::Json::array();
+  for (const Drop& drop : level.ActiveDrops())
+    drops.push_back({{"item", ItemName(drop.itemID)}, {"line", drop.isRow ? "row" : "column"}, {"index", drop.lineIndex}});
+  d["drops"] = drops;
   const engine::Int2 c = level.Cursor();
   d["cursor"] = engine::Json::array({c.x, c.y});
   if (const Quest* quest = level.Inputs().quest) {

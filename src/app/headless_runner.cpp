@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "level/game_state_level.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ engine::Json ScriptValue(const std::string& text) {
   if (text == "true") return true;
   if (text == "false") return false;
   if (text == "null") return nullptr;
+  if (text == "[]") return engine::Json::array();  // an empty list (an empty bag, no drops)
   char* end = nullptr;
   const double d = std::strtod(text.c_str(), &end);
   if (!text.empty() && end == text.c_str() + text.size()) return d;
@@ -126,6 +128,19 @@ bool HeadlessRunner::Execute(const Command& c) {
       Press(c.kind != CommandKind::KeyUp, c.kind == CommandKind::Key, [k](bool down) { Input::FeedKey(k, down); });
       return true;
     }
+    case CommandKind::Keys: {
+      // Every press and release in one frame, as fast taps arrive between two frames; the game
+      // reads one press a frame, so the command runs a frame for each.
+      const int k = c.keyCode, taps = c.count;
+      Engine::QueueInput([k, taps] {
+        for (int i = 0; i < taps; ++i) {
+          Input::FeedKey(k, true);
+          Input::FeedKey(k, false);
+        }
+      });
+      for (int i = 0; i < taps && !Engine::QuitRequested(); ++i) Frame();
+      return true;
+    }
     case CommandKind::Pad:
     case CommandKind::PadDown:
     case CommandKind::PadUp: {
@@ -171,6 +186,22 @@ bool HeadlessRunner::Execute(const Command& c) {
       return MovePointerToCell(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line));
     case CommandKind::Autosolve:
       return Autosolve(Where(c.line), [this] { Frame(); });
+    case CommandKind::Give: {
+      Game* game = Game::Get();
+      if (!game) return true;
+      ItemID item = ItemID::None;
+      for (int i = 1; i <= static_cast<int>(ItemID::Thunder); ++i)
+        if (c.args[0] == ItemName(static_cast<ItemID>(i))) item = static_cast<ItemID>(i);
+      // Into the running level's bag, or into the save's between levels.
+      if (GameStateLevel* level = GameStateLevel::Current(*game)) {
+        level->OnGiveItem(GiveItemEvent{item});
+      } else {
+        InventoryList bag = game->save.GetInventoryCopy();
+        bag.Add(item);
+        game->save.SetInventory(bag);
+      }
+      return true;
+    }
     case CommandKind::Shot: {
       if (_options.shotsDir.empty()) return true;
       std::error_code ec;

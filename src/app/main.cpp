@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/static_state.h"
 #include "app/headless_runner.h"
 #include "app/play_script.h"
 #include "core/build_version.h"
@@ -160,5 +161,6 @@ int main(int argc, char** argv) {
     engine::Engine::RunUntilQuit();
   }
   engine::Engine::Shutdown();
+  base::StaticState::ResetAll();
   return rc;
 }

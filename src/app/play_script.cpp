@@ -15,11 +15,13 @@ const std::map<std::string, CommandKind>& Kinds() {
   static const std::map<std::string, CommandKind> kinds = {
       {"frames", CommandKind::Frames}, {"wait", CommandKind::Wait},       {"until", CommandKind::Until},
       {"key", CommandKind::Key},       {"keydown", CommandKind::KeyDown}, {"keyup", CommandKind::KeyUp},
+      {"keys", CommandKind::Keys},
       {"pad", CommandKind::Pad},       {"paddown", CommandKind::PadDown}, {"padup", CommandKind::PadUp},
       {"stick", CommandKind::Stick},   {"click", CommandKind::Click},     {"down", CommandKind::Down},
       {"move", CommandKind::Move},     {"up", CommandKind::Up},           {"cell", CommandKind::Cell},
       {"autosolve", CommandKind::Autosolve}, {"shot", CommandKind::Shot}, {"dump", CommandKind::Dump},
       {"expect", CommandKind::Expect}, {"option", CommandKind::Option}, {"quit", CommandKind::Quit},
+      {"give", CommandKind::Give},
   };
   return kinds;
 }
@@ -126,6 +128,17 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         if (c.keyCode == engine::Keys::None) return fail("unknown key \"" + name + "\"");
         break;
       }
+      case CommandKind::Keys: {
+        // More taps than a second of frames is no longer "inside one frame" for any player.
+        constexpr int kMaxTaps = 60;
+        if (n < 2 || !ParseInt(c.args[0], c.count) || c.count < 1 || c.count > kMaxTaps)
+          return fail("keys takes a count of presses from 1 to " + std::to_string(kMaxTaps) + ", then a key name");
+        std::string name = c.args[1];
+        for (size_t i = 2; i < n; ++i) name += " " + c.args[i];
+        c.keyCode = engine::KeyFromName(name);
+        if (c.keyCode == engine::Keys::None) return fail("unknown key \"" + name + "\"");
+        break;
+      }
       case CommandKind::Pad:
       case CommandKind::PadDown:
       case CommandKind::PadUp:
@@ -174,6 +187,13 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         for (size_t i = 3; i < n; ++i) value += " " + c.args[i];
         c.args.resize(2);
         c.args.push_back(value);
+        break;
+      }
+      case CommandKind::Give: {
+        static const char* const items[] = {"HeartHalf", "Heart", "Ice", "Fire", "Thunder"};
+        bool known = false;
+        for (const char* item : items) known = known || (n == 1 && c.args[0] == item);
+        if (!known) return fail("give takes an item: HeartHalf, Heart, Ice, Fire or Thunder");
         break;
       }
       case CommandKind::Option:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 
 namespace core {
@@ -121,3 +122,6 @@ bool CVarList::ReadFrom(const engine::Json& json, const std::string& source) {
 }
 
 }  // namespace core
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kCVarListState{"CVarList", base::StaticState::GAME, [] { core::CVarList::Reset(); }};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/static_state.h"
 #include "core/quad_fade.h"
 
 bool Task_FadeScreenQuad::Update(float dt) {
@@ -31,3 +32,6 @@ void Effects::FadeScreen(float duration, float from, float to) {
 void Effects::Update(float dt) { Runner().Update(dt); }
 
 void Effects::Reset() { Runner().KillAll(); }
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kEffectsState{"Effects", base::StaticState::GAME, [] { Effects::Reset(); }};

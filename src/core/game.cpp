@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "base/static_state.h"
 #include "core/config.h"
 #include "core/effects.h"
 #include "engine/engine.h"
@@ -12,6 +13,21 @@
 #include "ui/view.h"
 
 Zuvo::Binder Game::models;
+
+// The game's first step in a frame: the input manager reads the devices and switches between
+// keyboard and pad before the UI's event system or any view asks for an action.
+class Game::InputStep final : public engine::Component {
+ public:
+  explicit InputStep(Game& game) : _game(game) {}
+  int ExecutionOrder() const override { return INPUT_EXECUTION_ORDER; }
+
+ protected:
+  void Update() override { _game.UpdateInputs(); }
+
+ private:
+  Game& _game;
+};
+static_assert(Game::INPUT_EXECUTION_ORDER < engine::ui::EventSystem::EXECUTION_ORDER);
 
 Game::Game() = default;
 Game::~Game() {
@@ -28,6 +44,7 @@ void Game::Init() {
   inputManager = std::make_unique<Zuvo::InputManager<InputAction>>();
   BindGameKeys(*inputManager);
   inputs = inputManager.get();
+  GetNode()->AddComponent<InputStep>(*this);
 
   vibrations = std::make_unique<VibrationManager_Dummy>();
 
@@ -76,12 +93,15 @@ void Game::Run() {
 void Game::Update() {
   if (!_isRunning) return;
   const float dt = ClampFrameTime(engine::Time::UnscaledDeltaTime());
-  inputs->Update(dt);
   vibrations->Update(dt);
   states.Update(dt);
   Effects::Update(dt);
   tweener.Update(dt);
   taskRunner.Update(dt);
+}
+
+void Game::UpdateInputs() {
+  if (_isRunning) inputs->Update(ClampFrameTime(engine::Time::UnscaledDeltaTime()));
 }
 
 void Game::LateUpdate() {
@@ -93,3 +113,6 @@ void Game::OnApplicationPause(bool pause) {
   if (!pause || !_isRunning) return;
   if (GameState* current = states.GetCurrentState(); current && !states.IsChanging()) current->OnApplicationPause();
 }
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kGameState{"Game", base::StaticState::GAME, [] { Game::models.Clear(); Game::SetDevelopmentLevelOverride(""); }};

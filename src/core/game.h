@@ -1,7 +1,10 @@
 #pragma once
 // The root object: lives in the global scene for the whole run, owns the state machine, the
 // input manager, the tweens and the task runner, has the application make the five states,
-// starts the first one and drives every frame in a fixed order.
+// starts the first one and drives every frame in a fixed order. The input manager updates at
+// the very start of the frame (a step of its own on the same node, ahead of the UI's event
+// system), so that every reader of actions, the menus' views included, sees a press on the
+// frame it goes down with the device mode it switched to.
 #include <functional>
 #include <memory>
 
@@ -61,6 +64,8 @@ class Game : public Zuvo::SingletonBehaviour<Game> {
   static const std::string& DevelopmentLevelOverride() { return s_levelOverride; }
 
   static Zuvo::Binder models;
+  // Orders the frame's first step before everything that reads actions.
+  static constexpr int INPUT_EXECUTION_ORDER = -20000;
 
   GameFSM<StateID> states;
   std::unique_ptr<Zuvo::InputManager<InputAction>> inputManager;
@@ -86,6 +91,9 @@ class Game : public Zuvo::SingletonBehaviour<Game> {
   void LateUpdate() override;
 
  private:
+  class InputStep;
+  void UpdateInputs();
+
   static inline std::string s_levelOverride;
   std::unique_ptr<QuestStateModel> _questModel;
   bool _isRunning = false;

@@ -8,9 +8,8 @@ namespace Zuvo {
 template <class T>
 class SingletonBehaviour : public engine::Component {
  public:
+  // Null once the instance is destroyed (a scene unload, the end of a test).
   static T* Get() { return s_instance; }
-  // Forgets the instance (tests, shutdown).
-  static void ResetInstance() { s_instance = nullptr; }
 
  protected:
   void Awake() override {

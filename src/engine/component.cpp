@@ -31,4 +31,15 @@ void Component::RefreshEnabledState() {
   }
 }
 
+void Component::TearDown() {
+  if (_destroyed) return;
+  // Marked first, so that a handler asking about this component sees it going.
+  _destroyed = true;
+  if (_enabledCalled) {
+    _enabledCalled = false;
+    OnDisable();
+  }
+  if (_awoken) OnDestroy();
+}
+
 }  // namespace engine

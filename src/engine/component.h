@@ -45,6 +45,8 @@ class Component {
   bool _destroyed = false;
 
   void RefreshEnabledState();  // runs OnEnable/OnDisable when the effective state changed
+  // The one way a component ends: OnDisable if it was enabled, then OnDestroy if it woke; once.
+  void TearDown();
 };
 
 }  // namespace engine

@@ -105,6 +105,8 @@ void Engine::Frame(float dt) {
   World::Update();
   World::LateUpdate();
   World::EndOfFrame();
+  // The game decides during the frame whether the pointer is in use (pad mode hides it).
+  if (s.backend) s.backend->SetCursorVisible(Input::CursorVisible());
   if (s.backend && s.renderEveryFrame) s.backend->Render();
   if (!s.afterPresent.empty()) {
     std::vector<std::function<void()>> calls;

@@ -2,8 +2,8 @@
 // The engine loop. One frame:
 //   1. pump platform events (or queued script input) into the input devices;
 //   2-4. World::Update then World::LateUpdate (the UI event system runs first, by execution order);
-//   5. deferred destroys, posted callbacks and finished asynchronous loads;
-//   6. draw and present.
+//   5. deferred destroys and unloads, posted callbacks and finished asynchronous loads;
+//   6. draw and present (the window's cursor follows Input::CursorVisible first).
 // Two backends: "sdl" (a real window) and "headless" (an off-screen software surface).
 #include <functional>
 #include <memory>
@@ -52,6 +52,8 @@ class Backend {
   virtual void SetFullscreen(bool on) = 0;
   virtual bool Fullscreen() const = 0;
   virtual void SetKeepAwake(bool on) = 0;
+  // Shows or hides the system's mouse cursor over the window; nothing to do without one.
+  virtual void SetCursorVisible(bool visible) { (void)visible; }
   // Headless backends may be resized by scripts and tests; window backends ignore it.
   virtual void Resize(int width, int height) { (void)width, (void)height; }
   // The last drawn frame's pixels (top row first); false when there is none.

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/static_state.h"
+
 namespace engine {
 
 namespace {
@@ -27,6 +29,9 @@ struct InputState {
   std::array<bool, kAxes> axesSuppressed{};
   int pads = 0;
   bool cursorVisible = true;
+  // Events held back for the next frame, in arrival order (see Carry).
+  std::vector<std::pair<KeyCode, bool>> carriedKeys;
+  std::vector<std::pair<int, bool>> carriedPad;
 };
 InputState& S() {
   static InputState s;
@@ -44,6 +49,17 @@ float Keys2(KeyCode negative, KeyCode positive) {
   return (Input::GetKey(positive) ? 1.0f : 0.0f) - (Input::GetKey(negative) ? 1.0f : 0.0f);
 }
 float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
+
+// A second press of a key that already went down and came up this frame would merge with the
+// first one; it waits for the next frame instead, and so does every later event of that key
+// (its release), to keep their order. True when the event was held back.
+template <class Id>
+bool Carry(std::vector<std::pair<Id, bool>>& carried, Id id, bool down, bool pressedAndReleasedThisFrame) {
+  const bool waiting = std::any_of(carried.begin(), carried.end(), [id](const auto& e) { return e.first == id; });
+  if (!waiting && !(down && pressedAndReleasedThisFrame)) return false;
+  carried.emplace_back(id, down);
+  return true;
+}
 }  // namespace
 
 // A key that went down this frame counts as held in it, even if it was released again.
@@ -113,10 +129,18 @@ void Input::BeginFrame(float) {
   s.padDown.fill(false);
   std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
   for (Touch& t : s.touches) t.began = false;
+  // Last frame's held-back presses start this one, before the platform's new events.
+  std::vector<std::pair<KeyCode, bool>> keys;
+  keys.swap(s.carriedKeys);
+  for (const auto& [key, down] : keys) FeedKey(key, down);
+  std::vector<std::pair<int, bool>> buttons;
+  buttons.swap(s.carriedPad);
+  for (const auto& [button, down] : buttons) FeedPadButton(button, down);
 }
 
 void Input::FeedKey(KeyCode key, bool down) {
   InputState& s = S();
+  if (Carry(s.carriedKeys, key, down, !s.held.count(key) && s.down.count(key))) return;
   if (down) {
     if (s.held.insert(key).second) s.down.insert(key);  // OS repeats of a held key are ignored
   } else {
@@ -169,6 +193,7 @@ void Input::FeedTouch(int64_t fingerId, Vec2 p, bool down, bool up) {
 void Input::FeedPadButton(int b, bool down) {
   if (b < 0 || b >= PadButtons::Count) return;
   InputState& s = S();
+  if (Carry(s.carriedPad, b, down, !s.padHeld[b] && s.padDown[b])) return;
   if (down) {
     if (!s.padHeld[b]) s.padDown[b] = true;
     s.padHeld[b] = true;
@@ -195,9 +220,13 @@ void Input::FeedPadConnected(int count) {
     s.padSuppressed.fill(false);
     s.padAxes.fill(0);
     s.axesSuppressed.fill(false);
+    s.carriedPad.clear();
   }
 }
 
 void Input::Reset() { S() = InputState{}; }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kInputState{"Input", base::StaticState::INPUT, [] { engine::Input::Reset(); }};

@@ -3,7 +3,9 @@
 // touches, game controller buttons and named axes. Every input reaches the game through the
 // Feed* calls (from the SDL backend's events, or from play scripts and tests when headless),
 // so a play script is also a replay. "Went down this frame" comes from the events: a press and
-// release inside one frame still counts once, and OS key repeat is ignored.
+// release inside one frame reads as down (and held) in that frame, and OS key repeat is ignored.
+// A key or pad button pressed again after such a press in the same frame waits, with whatever
+// follows it, for the next frame: fast taps arrive one a frame and every press counts.
 #include <string>
 #include <string_view>
 #include <vector>

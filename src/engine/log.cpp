@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "base/static_state.h"
+
 namespace engine {
 
 namespace {
@@ -68,3 +70,6 @@ int LogCapture::Count(LogLevel level) const {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kLogState{"Log", base::StaticState::LOG, [] { engine::Log::Reset(); }};

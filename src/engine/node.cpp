@@ -19,18 +19,10 @@ Vec3 Rotate(Vec3 v, float degrees) {
 Node::Node(std::string name) : _name(std::move(name)), _activeInHierarchy(true) {}
 
 Node::~Node() {
-  // Children go first, so that every component sees a whole parent chain while it is torn down.
+  // A node freed without Destroy (a whole scene going, a node on the stack) is torn down the
+  // same way first, while its whole subtree and parent chain still exist.
+  TearDown();
   _children.clear();
-  for (auto& c : _components) {
-    if (!c->_destroyed) {
-      c->_destroyed = true;
-      if (c->_enabledCalled) {
-        c->_enabledCalled = false;
-        c->OnDisable();
-      }
-      if (c->_awoken) c->OnDestroy();
-    }
-  }
   _components.clear();
 }
 
@@ -166,36 +158,19 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
   raw->RefreshEnabledState();
 }
 
-void Node::Destroy() {
-  if (_destroyed) return;
-  NotifyDestroyRecursive();
-}
+void Node::Destroy() { TearDown(); }
 
-void Node::NotifyDestroyRecursive() {
-  for (auto& ch : _children) ch->NotifyDestroyRecursive();
+void Node::TearDown() {
+  // By index: a handler may add children or components while its node goes.
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->TearDown();
   if (_destroyed) return;
-  const bool wasActive = _activeInHierarchy;
   _destroyed = true;
   _activeInHierarchy = false;
-  for (auto& c : _components) {
-    if (c->_destroyed) continue;
-    if (wasActive && c->_enabledCalled) {
-      c->_enabledCalled = false;
-      c->OnDisable();
-    }
-    c->_destroyed = true;
-    if (c->_awoken) c->OnDestroy();
-  }
+  for (size_t i = 0; i < _components.size(); ++i) _components[i]->TearDown();
 }
 
 void Node::DestroyComponent(Component* c) {
-  if (!c || c->_destroyed) return;
-  if (c->_enabledCalled) {
-    c->_enabledCalled = false;
-    c->OnDisable();
-  }
-  c->_destroyed = true;
-  if (c->_awoken) c->OnDestroy();
+  if (c) c->TearDown();
 }
 
 void Node::RemoveDestroyedChildren() {

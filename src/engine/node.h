@@ -129,7 +129,9 @@ class Node {
 
   void AttachComponent(std::unique_ptr<Component> c);
   void RefreshActiveInHierarchy(bool parentActive);
-  void NotifyDestroyRecursive();  // OnDisable/OnDestroy for the whole subtree, once
+  // OnDisable and OnDestroy for the whole subtree, children first, each component once: the
+  // one teardown of Destroy, of an unloaded scene and of a freed node.
+  void TearDown();
   void RemoveDestroyedChildren();
 };
 

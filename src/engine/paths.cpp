@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -93,3 +94,6 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kPathsState{"Paths", base::StaticState::PATHS, [] { engine::Paths::Reset(); }};

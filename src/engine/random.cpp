@@ -1,5 +1,7 @@
 #include "engine/random.h"
 
+#include "base/static_state.h"
+
 namespace engine {
 
 float RandomStream::Value() {
@@ -20,3 +22,6 @@ void Random::Seed(uint64_t seed) {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kRandomState{"Random", base::StaticState::TIME, [] { engine::Random::Seed(1); }};

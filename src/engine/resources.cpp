@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/pixel_art.h"
@@ -154,3 +155,6 @@ bool SavePng(const Picture& picture, const std::string& file, std::string& error
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kResourcesState{"Resources", base::StaticState::ASSETS, [] { engine::Resources::Reset(); }};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -58,6 +59,12 @@ void Scene::GetRootNodes(std::vector<Node*>& out) const {
   for (auto& r : _roots) out.push_back(r.get());
 }
 
+void Scene::TearDown() {
+  _unloading = true;
+  // By index: a root's OnDestroy may still add a root, which then goes with the others.
+  for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->Destroy();
+}
+
 void Scene::RemoveDestroyedRoots() {
   std::erase_if(_roots, [](const std::unique_ptr<Node>& n) { return n->IsDestroyed(); });
   for (auto& r : _roots) r->RemoveDestroyedChildren();
@@ -96,19 +103,22 @@ Scene* World::LoadSceneNow(const std::string& name) {
 }
 
 void World::UnloadScene(const std::string& name) {
-  for (auto it = s_scenes.begin(); it != s_scenes.end(); ++it)
-    if ((*it)->Name() == name) {
-      for (auto& r : (*it)->Roots()) r->Destroy();
-      if (s_active == it->get()) s_active = nullptr;
-      s_scenes.erase(it);
-      if (!s_active && !s_scenes.empty()) s_active = s_scenes.front().get();
-      return;
-    }
+  Scene* scene = FindScene(name);
+  if (!scene) return;
+  scene->TearDown();
+  if (s_active == scene) {
+    s_active = nullptr;
+    for (auto& s : s_scenes)
+      if (!s->_unloading) {
+        s_active = s.get();
+        break;
+      }
+  }
 }
 
 Scene* World::FindScene(const std::string& name) {
   for (auto& s : s_scenes)
-    if (s->Name() == name) return s.get();
+    if (s->Name() == name && !s->_unloading) return s.get();
   return nullptr;
 }
 
@@ -164,6 +174,8 @@ void World::LateUpdate() {
 
 void World::EndOfFrame() {
   WorldState& st = S();
+  // Scenes unloaded during the frame go whole; their objects heard of it when it happened.
+  std::erase_if(s_scenes, [](const std::unique_ptr<Scene>& s) { return s->_unloading; });
   for (auto& s : s_scenes) s->RemoveDestroyedRoots();
   // Work posted while this batch runs waits for the next frame.
   std::vector<std::function<void()>> posted;
@@ -198,6 +210,9 @@ void World::Reset(bool forgetBuilders) {
   st.postedNextFrame.clear();
   st.scratch.clear();
   s_active = nullptr;
+  // Every scene hears its teardown while all of them still exist, then all go; the last loaded
+  // first, as it may refer to the earlier ones.
+  for (size_t i = s_scenes.size(); i-- > 0;) s_scenes[i]->TearDown();
   while (!s_scenes.empty()) s_scenes.pop_back();
   if (forgetBuilders) {
     st.builders.clear();
@@ -206,3 +221,6 @@ void World::Reset(bool forgetBuilders) {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kWorldState{"World", base::StaticState::SCENES, [] { engine::World::Reset(true); }};

@@ -2,6 +2,9 @@
 // Scenes are built by named C++ builder functions (our equivalent of authored scenes), loaded
 // additively and asynchronously: a load requested in one frame completes at the end of a later
 // frame, where its callback runs. The World owns the loaded scenes and runs the frame passes.
+// Unloading keeps the promise that destruction does: the scene's objects hear OnDisable and
+// OnDestroy at once, but their memory stays until the end of the frame, so a frame pass that is
+// still walking its components never touches freed ones.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,13 +24,18 @@ class Scene {
   Node* AdoptRoot(std::unique_ptr<Node> node);
   const std::vector<std::unique_ptr<Node>>& Roots() const { return _roots; }
   void GetRootNodes(std::vector<Node*>& out) const;
+  // Unloaded during this frame: torn down, freed at the frame's end.
+  bool IsUnloading() const { return _unloading; }
 
  private:
   friend class World;
   friend class Node;
   std::string _name;
   std::vector<std::unique_ptr<Node>> _roots;
+  bool _unloading = false;
   void RemoveDestroyedRoots();
+  // Destroys every root (the nodes' one teardown) and marks the scene for freeing.
+  void TearDown();
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -49,7 +57,9 @@ class World {
   static void LoadSceneAsync(const std::string& name, std::function<void(Scene*)> onLoaded);
   // Builds the scene at once (tests, tools).
   static Scene* LoadSceneNow(const std::string& name);
+  // Tears down the first loaded scene of that name at once; it is freed at the frame's end.
   static void UnloadScene(const std::string& name);
+  // A loaded scene of that name; one being unloaded is no longer found.
   static Scene* FindScene(const std::string& name);
   static Scene* ActiveScene() { return s_active; }
   static void SetActiveScene(Scene* scene) { s_active = scene; }
@@ -63,7 +73,7 @@ class World {
   // Frame passes --------------------------------------------------------------------------
   static void Update();     // Start for new components, then Update, in execution order
   static void LateUpdate();
-  static void EndOfFrame(); // deferred destroys, then posted callbacks and finished loads
+  static void EndOfFrame(); // deferred destroys and unloads, then posted callbacks and finished loads
   // Every active, enabled component of the loaded scenes, in hierarchy order.
   static void CollectComponents(std::vector<Component*>& out);
 

@@ -1,5 +1,7 @@
 #include "engine/time.h"
 
+#include "base/static_state.h"
+
 namespace engine {
 
 // Engine-driven animation reads the scaled step; a hitch never jumps it by more than a third of a second.
@@ -23,3 +25,6 @@ void Time::Reset() {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kTimeState{"Time", base::StaticState::TIME, [] { engine::Time::Reset(); }};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/static_state.h"
 #include "core/cvar_list.h"
 #include "engine/node.h"
 #include "engine/render/sprite_renderer.h"
@@ -82,3 +83,6 @@ void SpriteItemThumbnail::Update() {
   }
   r->SetEnabled(std::fmod(_blinkAge, BLINK_PERIOD) < BLINK_PERIOD * 0.5f);
 }
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kSpriteItemThumbnailState{"SpriteItemThumbnail", base::StaticState::GAME, [] { SpriteItemThumbnail::ResetStatics(); }};

@@ -79,7 +79,12 @@ class InputManager : public IInputManager<T> {
       isFirstRepeat = false;
       return false;
     }
-    if (GetActionStart(id) && !maintainedInputs.Contains(id)) maintainedInputs.Add(id);
+    // A press starts a fresh cycle, also when the action still read as held at this frame's
+    // update: fast taps arrive on frames in a row, and each one is a press of its own.
+    if (GetActionStart(id) && !maintainedInputs.AddedThisFrame(id)) {
+      maintainedInputs.Remove(id);
+      maintainedInputs.Add(id);
+    }
     return maintainedInputs.IsRepeated(id, isFirstRepeat);
   }
   void StopRepetition(T id) override { maintainedInputs.Remove(id); }
@@ -104,7 +109,7 @@ class InputManager : public IInputManager<T> {
     if (_justMoved) {
       // A new stick movement starts a fresh cycle, even after StopMoveRepetition left the
       // timer part-way; every ask in this first frame sees it as the first input.
-      if (!_scanMoveRepetition) {
+      if (!_scanMoveRepetition || _moveRepeatStartFrame != _frame) {
         _scanMoveRepetition = true;
         _firstMoveRepetition = true;
         _moveTimeCounter = 0;
@@ -142,7 +147,9 @@ class InputManager : public IInputManager<T> {
     ++_frame;
 
     _moving = GetMove().SqrLength() > 0;
-    _justMoved = _moving && !_movedLastFrame;
+    // A d-pad press is a new movement even while the move already read as held: fast taps
+    // arrive on frames in a row.
+    _justMoved = _moving && (!_movedLastFrame || DpadWentDown());
     _movedLastFrame = _moving;
 
     maintainedInputs.Update(dt, *this);
@@ -192,6 +199,12 @@ class InputManager : public IInputManager<T> {
     m_keyMap.emplace_back(id, std::move(info));
   }
 
+  static bool DpadWentDown() {
+    using namespace engine::PadButtons;
+    for (int b : {DpadUp, DpadDown, DpadLeft, DpadRight})
+      if (engine::Input::GetPadButtonDown(b)) return true;
+    return false;
+  }
   static bool KeyTest(engine::KeyCode key, bool down) {
     return down ? engine::Input::GetKeyDown(key) : engine::Input::GetKey(key);
   }

@@ -35,6 +35,11 @@ class MaintainedInputs {
   };
 
   bool Contains(T id) const { return FindItem(id) != nullptr; }
+  // Added since the last update: the press that started it is this frame's.
+  bool AddedThisFrame(T id) const {
+    const Item* item = FindItem(id);
+    return item && item->due && item->firstRepeat;
+  }
   void Add(T id) { actions.push_back(Item{id, 0, true, true}); }
   void Remove(T id) {
     std::erase_if(actions, [id](const Item& item) { return item.id == id; });

@@ -12,6 +12,9 @@
 #include "engine/time.h"
 #include "grid_view/level_style.h"
 #include "grid_view/sprite_grid_view.h"
+#include "grid_view/sprite_item_thumbnail.h"
+#include "level/views/enemy_box_view.h"
+#include "level/views/hero_life_view.h"
 #include "level/views/level_views.h"
 #include "core/map_message_sink.h"
 #include "core/quest.h"
@@ -29,6 +32,9 @@ void GameStateLevel::DeclareInjections(Zuvo::Injector& in) {
   in.Field(background);
   in.Field(winAnimView);
   in.Field(levelNameView);
+  in.Field(enemyBox);
+  in.Field(playerLifeView);
+  in.Field(inventoryView);
 }
 
 GameStateLevel* GameStateLevel::Current(const Game& game) {
@@ -44,7 +50,8 @@ void GameStateLevel::Load() {
   _contentJson.reset();
   _biomeJson.reset();
   _itemsJson.reset();
-  _pendingLoads = 3;
+  _dropRatesJson.reset();
+  _pendingLoads = 4;
   const int generation = ++_loadGeneration;
   auto arrive = [this, generation](std::optional<engine::Json>& slot) {
     return [this, generation, &slot](std::optional<engine::Json> json) {
@@ -57,6 +64,7 @@ void GameStateLevel::Load() {
   engine::Resources::LoadJsonAsync("Levels/" + _levelDescription.levelName + "/content", arrive(_contentJson));
   engine::Resources::LoadJsonAsync(std::string("Biomes/") + BiomeName(_levelDescription.biome), arrive(_biomeJson));
   engine::Resources::LoadJsonAsync("Items/ItemDB", arrive(_itemsJson));
+  engine::Resources::LoadJsonAsync("DropRates", arrive(_dropRatesJson));
 
   if (engine::Scene* scene = engine::World::FindScene(_sceneName)) engine::World::SetActiveScene(scene);
   if (LevelPrefabs* prefabs = LevelPrefabs::Get()) _mainPrefabInstance = prefabs->InstantiateMainPrefab();
@@ -89,6 +97,7 @@ bool GameStateLevel::SetUpLoadedLevel() {
   _biomeData = BiomeData{};
   if (!_biomeData.ReadFrom(*_biomeJson, biomeFile)) return false;
   if (!_itemsJson) engine::Log::Warning("Items/ItemDB.json is missing or unreadable; items show no pictures.");
+  if (!_dropRatesJson) engine::Log::Warning("DropRates.json is missing or unreadable; nothing drops.");
 
   View::binder.InjectAll(*this);
   if (!gridView) {
@@ -125,18 +134,21 @@ bool GameStateLevel::SetUpLoadedLevel() {
   _board.Reset(&_gridData, this, this);
   if (levelNameView) levelNameView->SetLevelName(name);
   _numLineToFind = _gridData.GetLineToFindCount();
-  return true;
+  SetUpItems();
+  return SetUpOpponents();
 }
 
 void GameStateLevel::Enter() {
   if (_loadFailed) return;  // the first frame goes back to the map
-  _chestErrorPenality = 1;
   Game::models.RegisterUnique(&_model);
   if (QuestStateModel* quest = QuestModel()) quest->hasFailed = false;
   _gameTimer = 0;
   if (pauseView) pauseView->SetVisible(false);
   Zuvo::EventDispatcher::Global().AddListener(this, &GameStateLevel::OnMenuButton);
   _nLineFound = 0;
+  _mistakes = 0;
+  EnterFight();
+  EnterItems();
   _isPaused = false;
   _mustResume = false;
   engine::Time::SetTimeScale(1);
@@ -172,6 +184,7 @@ void GameStateLevel::Unload() {
   _contentJson.reset();
   _biomeJson.reset();
   _itemsJson.reset();
+  _dropRatesJson.reset();
   _loadState = LoadState::NotLoaded;
   if (winAnimView) winAnimView->Play("Wait");
   if (pauseView) pauseView->SetVisible(false);
@@ -181,6 +194,10 @@ void GameStateLevel::Unload() {
   background = nullptr;
   winAnimView = nullptr;
   levelNameView = nullptr;
+  enemyBox = nullptr;
+  playerLifeView = nullptr;
+  inventoryView = nullptr;
+  SpriteItemThumbnail::SetPictogramSource(nullptr);
   if (_mainPrefabInstance) _mainPrefabInstance->Destroy();
   _mainPrefabInstance = nullptr;
   ShowRootGameObjects(false);

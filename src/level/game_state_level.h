@@ -11,7 +11,12 @@
 #include "engine/resources.h"
 #include "grid_view/grid_selector.h"
 #include "core/game_state_level_inputs.h"
+#include "level/combat/opponents.h"
+#include "level/items/drop_system.h"
+#include "level/items/item_db.h"
 #include "level/level_board.h"
+#include "level/views/inventory_view.h"
+#include "persistence/inventory_list.h"
 #include "level/level_content.h"
 #include "level/level_state_model.h"
 #include "toolkit/game_events.h"
@@ -22,9 +27,17 @@ class LevelPauseView;
 class LevelOutcomeView;
 class LevelNameView;
 class LevelBackgroundView;
+class EnemyBoxView;
+class HeroLifeView;
 class QuestStateModel;
 
-class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridSelectorHandler, public LevelBoardHandler, public BoardView {
+class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
+                       public IGridSelectorHandler,
+                       public LevelBoardHandler,
+                       public BoardView,
+                       public IDropSystemHandler,
+                       public IInventoryViewDataSource,
+                       public IInventoryViewHandler {
  public:
   enum class State { Play = 0, Won = 1, Lost = 2 };
 
@@ -74,6 +87,32 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   int LinesToFind() const { return _numLineToFind; }
   engine::Int2 Cursor() const;
   SpriteGridView* GridView() const { return gridView; }
+  const Opponents& GetOpponents() const { return _opponents; }
+  const HeroLife& Life() const { return _life; }
+  bool IsMonsterFrozen() const { return _isMonsterFrozen; }
+
+  // The fight (Opponents holds its rules).
+  void AttackPlayer(int monsterIndex, bool fromTimer);
+  void SetPlayerLife(int life);
+  void FreezeMonster(bool freeze);
+  void FreezeAction(bool freeze, bool showSelector);
+  void RotateMonsters(bool clockwise);
+
+  // Items.
+  void ShowInventory();
+  void HideInventory();
+  void DropItem(ItemID itemID, float dropLifeTime) override;
+  const Drop* FindDrop(bool isRow, int lineIndex) const;
+  const std::vector<Drop>& ActiveDrops() const { return _activeDrops; }
+  const InventoryList& Inventory() const { return _inventory; }
+  ItemID ItemInUse() const { return _itemInUse; }
+  void OnGiveItem(GiveItemEvent e);
+  // IInventoryViewDataSource, IInventoryViewHandler
+  int GetItemCount() const override;
+  std::string GetItemSprite(int index) const override;
+  void GetItemTexts(int index, std::string& name, std::string& description) const override;
+  bool CanItemBeUsed(int index) const override;
+  void UseItem(int index) override;
 
   void DeclareInjections(Zuvo::Injector& in);
 
@@ -83,12 +122,15 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   LevelBackgroundView* background = nullptr;
   LevelOutcomeView* winAnimView = nullptr;
   LevelNameView* levelNameView = nullptr;
+  EnemyBoxView* enemyBox = nullptr;
+  HeroLifeView* playerLifeView = nullptr;
+  InventoryView* inventoryView = nullptr;
 
  private:
   // LevelBoardHandler
-  bool IsItemInUse() const override { return false; }
-  void CancelItemUse() override {}
-  void UseTargettedItem(engine::Int2) override {}
+  bool IsItemInUse() const override { return _itemInUse != ItemID::None; }
+  void CancelItemUse() override;
+  void UseTargettedItem(engine::Int2 cell) override;
   void OnMistake(engine::Int2 cell) override;
   void DamageMonster(int lines) override;
   void CollectDropOnLine(bool isRow, int lineIndex) override;
@@ -99,36 +141,66 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>, public IGridS
   void RevealHorizontalGroup(int y, int groupIndex) override;
   void RevealVerticalGroup(int x, int groupIndex) override;
 
-  // Monsters and the player's life arrive with the combat; until then every level is won by
-  // completing its lines, as a chest level is.
-  void AttackPlayer(int monsterIndex, bool fromTimer);
-  void FreezeAction(bool freeze, bool showSelector);
+  void SetUpItems();
+  void EnterItems();
+  void UpdateItems(float dt);
+  void CleanDrops();
+  void SetItemInUse(ItemID id);
+  void RefreshInventoryFullMarker();
+  bool SetUpOpponents();
+  void EnterFight();
+  void UpdateMonsterAttackTimers(float dt);
+  void RefreshMonsterBars();
+  void ShowMonsterPlaces(bool animate);
+  bool ShootSpecialAttack();
+  void OnAttackAnimTouched();
+  void OnAttackAnimFinished();
+  void OnBossAttackFinished();
+  void OnBossSpecialAttackFinished();
 
   void UpdateLoadingState();
   bool SetUpLoadedLevel();
   void OnMenuButton(MenuButtonEvent e);
+  void DoPauseAction(Zuvo::ButtonID id);
+  std::string RankOfPlay() const;
   QuestStateModel* QuestModel() const;
 
   GameStateLevelInputs _levelDescription;
   bool _isPaused = false;
   bool _mustResume = false;
+  Zuvo::ButtonID _pendingPauseAction = Zuvo::ButtonID::NONE;  // asked about, not yet confirmed
   LoadState _loadState = LoadState::NotLoaded;
   bool _loadFailed = false;
   bool _leaving = false;  // the outcome was acted on; later input is ignored
   int _pendingLoads = 0;
-  std::optional<engine::Json> _contentJson, _biomeJson, _itemsJson;
+  std::optional<engine::Json> _contentJson, _biomeJson, _itemsJson, _dropRatesJson;
+  ItemDB _itemDB;
+  DropRates _dropRates;
+  DropSystem _dropSystem;
+  std::vector<Drop> _activeDrops;
+  InventoryList _inventory;
+  ItemID _itemInUse = ItemID::None;
+  int _itemInUseIndex = -1;
+  float _levelTime = 0;  // seconds of play, the clock drops expire on
   LevelContent _content;
   BiomeData _biomeData;
   std::unique_ptr<GridSelector_PC> _gridSelector;
   puzzle::GridData _gridData;
   LevelBoard _board;
   int _nLineFound = 0;
+  int _mistakes = 0;  // wrong fills in this play
   int _numLineToFind = 0;
   State _state = State::Play;
   LevelStateModel _model;
   Zuvo::Timeline _goldLossPause;
   float _gameTimer = 0;
   engine::Node* _mainPrefabInstance = nullptr;
-  int _chestErrorPenality = 1;
+  Opponents _opponents;
+  HeroLife _life;
+  ChestPenalty _chestPenalty;
+  bool _isAttackTimerActive = false;
+  bool _actionFrozen = false;  // an attack, a shot, a chest's pause or the panel holds the grid
+  bool _isMonsterFrozen = false;
+  engine::Int2 _specialAttackTargetCell{0, 0};
   int _loadGeneration = 0;  // completions of an abandoned load are ignored
 };

@@ -11,21 +11,10 @@ bool GameStateLevel::SelectCell(engine::Int2 cell, SelectorInteraction interacti
 
 void GameStateLevel::OnMistake(engine::Int2) {
   ++_game->save.numMistakes;
+  ++_mistakes;
   if (DoLooseOnError()) LooseQuest();
   AttackPlayer(0, false);
 }
-
-void GameStateLevel::DamageMonster(int lines) {
-  if (lines <= 0) return;
-  _nLineFound += lines;
-  if (_nLineFound >= _numLineToFind) Win();
-}
-
-// The opponents' attack on a mistake comes with the combat.
-void GameStateLevel::AttackPlayer(int, bool) {}
-
-// Drops on lines come with the items.
-void GameStateLevel::CollectDropOnLine(bool, int) {}
 
 // Sound events come with the audio; the names are the ones the sound registry will use.
 void GameStateLevel::PlaySound(const char*) {}
@@ -33,6 +22,8 @@ void GameStateLevel::PlaySound(const char*) {}
 bool GameStateLevel::IsAutoFillOn() const { return _game->options.autoFill; }
 
 void GameStateLevel::FreezeAction(bool freeze, bool showSelector) {
+  _isAttackTimerActive = !freeze;
+  _actionFrozen = freeze;
   if (_gridSelector) _gridSelector->SetInteractable(!freeze);
   if (gridView) gridView->SetSelectorBlocked(freeze, showSelector);
 }

@@ -1,4 +1,6 @@
 // The level's per-frame work, pause and resume, menu buttons, and the outcome.
+#include <utility>
+
 #include "core/game.h"
 #include "engine/input.h"
 #include "engine/localization/localization.h"
@@ -7,6 +9,7 @@
 #include "engine/time.h"
 #include "grid_view/sprite_grid_view.h"
 #include "level/game_state_level.h"
+#include "level/views/enemy_box_view.h"
 #include "level/views/level_views.h"
 #include "core/quest.h"
 #include "toolkit/event_dispatcher.h"
@@ -28,6 +31,11 @@ void GameStateLevel::Update(float dt) {
     if (_levelDescription.quest && _levelDescription.quest->condition == Quest::Condition::Timer &&
         DoLooseBecauseOfTime())
       LooseQuest();
+    if (_isAttackTimerActive) UpdateMonsterAttackTimers(dt);
+    UpdateItems(dt);
+    if (!(inventoryView && inventoryView->IsVisible()) && !(pauseView && pauseView->IsVisible()) &&
+        _game->inputs->GetActionStart(InputAction::INVENTORY))
+      ShowInventory();
     if (_gridSelector) _gridSelector->Update();
     if (!(pauseView && pauseView->IsVisible()) && _game->inputs->GetActionStart(InputAction::PAUSE)) ShowPauseMenu();
   }
@@ -65,7 +73,11 @@ void GameStateLevel::Resume() {
 
 void GameStateLevel::ShowPauseMenu() {
   Pause();
-  if (pauseView) pauseView->SetVisible(true);
+  _pendingPauseAction = Zuvo::ButtonID::NONE;
+  if (pauseView) {
+    pauseView->CloseQuestion();
+    pauseView->SetVisible(true);
+  }
 }
 
 void GameStateLevel::HidePauseMenu() {
@@ -83,6 +95,28 @@ void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
   }
   if (!(pauseView && pauseView->IsInteractable())) return;
   switch (e.id) {
+    case ButtonID::QUIT:
+    case ButtonID::RETRY:
+      // Both throw the level away: they ask first.
+      _pendingPauseAction = e.id;
+      pauseView->Ask(engine::Localization::Translate(e.id == ButtonID::QUIT ? "pause_confirm_quit" : "pause_confirm_retry"));
+      break;
+    case ButtonID::BACK:
+      _pendingPauseAction = ButtonID::NONE;
+      pauseView->CloseQuestion();
+      break;
+    case ButtonID::CONFIRM:
+      if (_pendingPauseAction != ButtonID::NONE) DoPauseAction(std::exchange(_pendingPauseAction, ButtonID::NONE));
+      break;
+    default:
+      DoPauseAction(e.id);
+      break;
+  }
+}
+
+void GameStateLevel::DoPauseAction(Zuvo::ButtonID id) {
+  using Zuvo::ButtonID;
+  switch (id) {
     case ButtonID::QUIT:
       if (QuestStateModel* quest = QuestModel()) {
         quest->hasFailed = true;
@@ -130,15 +164,29 @@ int GameStateLevel::GetQuestRemainingTime() const {
 void GameStateLevel::Win() {
   if (_state != State::Play) return;
   Save& save = _game->save;
-  if (_content.IsChest()) save.SetGold(save.Gold() + std::max(0, _model.rewardGold));
+  if (_content.IsChest()) {
+    save.SetGold(save.Gold() + std::max(0, _model.rewardGold));
+    if (enemyBox) enemyBox->OpenChest();
+  }
   const QuestStateModel* quest = QuestModel();
   const bool counts = !_levelDescription.quest || !(quest && quest->hasFailed);
   if (counts) save.GetLevel(_levelDescription.levelName).done = true;
   save.Write();
   _state = State::Won;
   FreezeAction(true, false);
-  if (winAnimView) winAnimView->Play("Win");
+  if (winAnimView) {
+    winAnimView->SetResult(_gameTimer, _mistakes, RankOfPlay(), _content.IsChest() ? std::max(0, _model.rewardGold) : _nLineFound);
+    winAnimView->Play("Win");
+  }
   if (counts) Zuvo::EventDispatcher::Global().Send(PlayerWonEvent{});
+}
+
+std::string GameStateLevel::RankOfPlay() const {
+  // Shown on the win panel only; the save keeps no rank.
+  if (_mistakes == 0 && _life.Current() == _life.Max()) return "S";
+  if (_mistakes <= 1) return "A";
+  if (_mistakes <= 3) return "B";
+  return "C";
 }
 
 void GameStateLevel::Loose() {

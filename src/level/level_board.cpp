@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pools/list_pool.h"
+#include "base/list_pool.h"
 
 using engine::Int2;
 
@@ -31,7 +31,9 @@ void LevelBoard::Reset(puzzle::GridData* grid, BoardView* view, LevelBoardHandle
 GridInteraction LevelBoard::GetGridInteraction(Int2 cell, SelectorInteraction interaction) const {
   if (_handler && _handler->IsItemInUse()) {
     switch (interaction) {
-      case SelectorInteraction::OK: return GridInteraction::UseItem;
+      // A pointer press confirms too, so that fire and thunder can be aimed with a mouse alone.
+      case SelectorInteraction::OK:
+      case SelectorInteraction::Select: return GridInteraction::UseItem;
       case SelectorInteraction::Cancel: return GridInteraction::CancelItem;
       default: return GridInteraction::None;
     }

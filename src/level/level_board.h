@@ -48,6 +48,8 @@ class LevelBoard {
   bool IsKnown(int x, int y) const { return _knownCells[Index(x, y)] != 0; }
   void SetCellKnown(int x, int y) { _knownCells[Index(x, y)] = 1; }
   bool UserMadeFirstInput() const { return _userMadeFirstInput; }
+  // Using an item counts as the player's first input (it starts a timed quest's clock).
+  void MarkFirstInput() { _userMadeFirstInput = true; }
   int Width() const { return _grid ? _grid->Width() : 0; }
   int Height() const { return _grid ? _grid->Height() : 0; }
   const puzzle::GridData* Grid() const { return _grid; }

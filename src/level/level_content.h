@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/resources.h"
+#include "level/combat/opponents.h"
 
 struct LevelContent {
   // Reads the keys present; false with an error naming `source` when the record is unusable
@@ -14,6 +15,7 @@ struct LevelContent {
   bool IsMonster() const { return !monsterPrefab[0].empty() && !isBoss; }
   bool IsBoss() const { return isBoss; }
   bool IsChest() const { return !IsMonster() && !IsBoss(); }
+  LevelKind Kind() const { return IsBoss() ? LevelKind::Boss : IsMonster() ? LevelKind::Monster : LevelKind::Chest; }
   bool HasAttackTimer() const { return (IsMonster() || IsBoss()) && attackTimer[0] > 0; }
   float MissChance() const;
   float CriticalChance() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -162,3 +163,6 @@ void Save::SetGold(int value) {
   _gold = std::min(value, MAX_GOLD);
   onGoldChanged.Invoke(_gold);
 }
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kSaveState{"Save", base::StaticState::PATHS, [] { Save::ResetPath(); }};

@@ -2,7 +2,7 @@
 
 #include "puzzle/line_placements.h"
 #include "puzzle/puzzle_limits.h"
-#include "pools/list_pool.h"
+#include "base/list_pool.h"
 
 namespace puzzle {
 
@@ -41,8 +41,8 @@ Clues Clues::FromGrid(const GridData& grid) {
 }
 
 std::string Clues::Problem() const {
-  if (!IsSupportedGridSize(width, height))
-    return "a puzzle is 1 to " + std::to_string(kMaxLineLength) + " cells wide and high, not " +
+  if (!IsSolvableSize(width, height))
+    return "a puzzle is 1 to " + std::to_string(kMaxPuzzleSide) + " cells wide and high, not " +
            std::to_string(width) + "x" + std::to_string(height);
   if (static_cast<int>(rows.size()) != height) return "the puzzle needs one clue per row";
   if (static_cast<int>(columns.size()) != width) return "the puzzle needs one clue per column";

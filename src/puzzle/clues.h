@@ -16,8 +16,8 @@ struct Clues {
   std::vector<std::vector<int>> columns;  // columns[x]
 
   static Clues FromGrid(const GridData& grid);
-  // Empty when the clues are usable: supported size, one clue per line, lengths of at least 1,
-  // each clue fitting its line. Otherwise the first problem.
+  // Empty when the clues are usable: 1 to kMaxPuzzleSide cells a side, one clue per line,
+  // lengths of at least 1, each clue fitting its line. Otherwise the first problem.
   std::string Problem() const;
   friend bool operator==(const Clues&, const Clues&) = default;
 };

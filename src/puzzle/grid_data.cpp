@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pools/list_pool.h"
+#include "base/list_pool.h"
 
 namespace puzzle {
 

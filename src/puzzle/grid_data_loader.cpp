@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/static_state.h"
 #include "puzzle/puzzle_limits.h"
 #include "puzzle/puzzle_log.h"
 #include "puzzle/text_grid.h"
@@ -89,3 +90,6 @@ const std::string& GridDataLoader::StreamingAssetsFolder() { return Folder(); }
 void GridDataLoader::Reset() { Folder() = kDefaultFolder; }
 
 }  // namespace puzzle
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kGridDataLoaderState{"GridDataLoader", base::StaticState::PUZZLE, [] { puzzle::GridDataLoader::Reset(); }};

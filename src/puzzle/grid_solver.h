@@ -1,7 +1,10 @@
 #pragma once
-// A complete nonogram solver for the puzzle tool and the content checks: line logic to a fixed
-// point, then probing (a cell whose one value leads to a contradiction takes the other), then
-// depth-first search, stopping at the second solution or at the time limit.
+// A complete nonogram solver for the puzzle tool and the content checks, for puzzles of up to
+// kMaxPuzzleSide cells a side: line logic to a fixed point, then depth-first search in which
+// every node is probed to its fixed point (a cell whose one value leads to a contradiction
+// takes the other; cells both values settle alike are settled) and branches on the cell whose
+// values settle the most. Stops at the second solution, when every branch is closed, or at the
+// time limit.
 #include <vector>
 
 #include "puzzle/clues.h"
@@ -27,7 +30,7 @@ struct SolveReport {
   // Rounds of line logic until the lines stop changing; each round solves again every line
   // that changed in the round before.
   int lineRounds = 0;
-  int probedCells = 0;  // cells settled by probing
+  int probedCells = 0;  // cells settled by probing, anywhere in the search
   int guesses = 0;      // search branch points
   // lineRounds + 10 per cell settled by probing + 100 per guess: 1 to about 30 for puzzles line
   // logic solves, higher the more search a puzzle needs.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "puzzle/clue_file.h"
 #include "puzzle/line_placements.h"
 #include "puzzle/puzzle_limits.h"
 #include "puzzle/text_grid.h"
@@ -10,11 +11,7 @@
 namespace puzzle {
 
 namespace {
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
+std::string_view Trim(std::string_view s) { return TrimBlanks(s); }
 
 std::string_view Unquote(std::string_view s) {
   s = Trim(s);
@@ -24,15 +21,7 @@ std::string_view Unquote(std::string_view s) {
 
 struct Lines {
   std::vector<std::string_view> text;  // trimmed, one per line of the file
-  explicit Lines(std::string_view all) {
-    size_t pos = 0;
-    while (pos < all.size()) {
-      size_t end = all.find('\n', pos);
-      if (end == std::string_view::npos) end = all.size();
-      text.push_back(Trim(all.substr(pos, end - pos)));
-      pos = end + 1;
-    }
-  }
+  explicit Lines(std::string_view all) : text(TrimmedLines(all)) {}
 };
 
 bool IsClueLine(std::string_view line) { return !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])); }
@@ -56,14 +45,21 @@ class Reader {
         bool& seen = key == "width" ? hasWidth : hasHeight;
         int& size = key == "width" ? _out.clues.width : _out.clues.height;
         if (seen) return Fail(std::string(key) + " is given twice");
+        if (hasRows || hasColumns)
+          return Fail(std::string(key) + " after a clue section; give width and height first, or neither");
         if (!ParseInteger(value, size)) return Fail(std::string(key) + " must be a whole number");
-        if (size < 1 || size > kMaxLineLength)
+        if (size < 1 || size > kMaxPuzzleSide)
           return Fail(std::string(key) + " " + std::to_string(size) + " is outside 1 to " +
-                      std::to_string(kMaxLineLength));
+                      std::to_string(kMaxPuzzleSide));
         seen = true;
       } else if (key == "rows" || key == "columns") {
         const bool isRows = key == "rows";
         if (isRows ? hasRows : hasColumns) return Fail("\"" + std::string(key) + "\" is given twice");
+        if (!hasWidth && !hasHeight) {
+          if (!ReadOpenClues(isRows ? _out.clues.rows : _out.clues.columns)) return false;
+          (isRows ? hasRows : hasColumns) = true;
+          continue;
+        }
         if (!hasWidth || !hasHeight) return Fail("\"" + std::string(key) + "\" before both width and height");
         if (!ReadClues(isRows ? _out.clues.rows : _out.clues.columns, isRows ? _out.clues.height : _out.clues.width,
                        isRows ? _out.clues.width : _out.clues.height, isRows ? "row" : "column"))
@@ -78,6 +74,13 @@ class Reader {
         return Fail("a clue outside the \"rows\" and \"columns\" sections");
       }
       // Any other key belongs to other tools (by, catalogue, copyright, license, ...).
+    }
+    if (!hasWidth && !hasHeight && hasRows && hasColumns) {
+      // A plain list of clues: the sizes are the counts.
+      _out.clues.height = static_cast<int>(_out.clues.rows.size());
+      _out.clues.width = static_cast<int>(_out.clues.columns.size());
+      if (const std::string problem = _out.clues.Problem(); !problem.empty()) return _error = {0, problem}, false;
+      hasWidth = hasHeight = true;
     }
     const char* missing = !hasWidth ? "width" : !hasHeight ? "height" : !hasRows ? "rows" : !hasColumns ? "columns" : nullptr;
     if (missing) {
@@ -120,24 +123,27 @@ class Reader {
     return true;
   }
 
-  bool ParseClue(std::string_view line, std::vector<int>& clue) {
-    bool sawZero = false;
-    size_t pos = 0;
-    while (pos <= line.size()) {
-      size_t end = line.find_first_of(", \t", pos);
-      if (end == std::string_view::npos) end = line.size();
-      const std::string_view piece = line.substr(pos, end - pos);
-      pos = end + 1;
-      if (piece.empty()) continue;
-      int n = 0;
-      if (!ParseInteger(piece, n) || n < 0 || n > kMaxLineLength)
-        return Fail("\"" + std::string(piece) + "\" is not a group length");
-      if (n == 0)
-        sawZero = true;
-      else
-        clue.push_back(n);
+  // Clue lines after the section's key line up to the next line that is not a clue; blank
+  // lines skipped.
+  bool ReadOpenClues(std::vector<std::vector<int>>& clues) {
+    clues.clear();
+    while (_i + 1 < _lines.text.size()) {
+      const std::string_view line = _lines.text[_i + 1];
+      if (!line.empty() && !IsClueLine(line)) break;
+      ++_i;
+      if (line.empty()) continue;
+      if (clues.size() >= static_cast<size_t>(kMaxPuzzleSide))
+        return Fail("more than " + std::to_string(kMaxPuzzleSide) + " clues in the section");
+      std::vector<int> clue;
+      if (!ParseClue(line, clue)) return false;
+      clues.push_back(std::move(clue));
     }
-    if (sawZero && !clue.empty()) return Fail("0 stands alone: it is the clue of a line without filled cells");
+    return true;
+  }
+
+  bool ParseClue(std::string_view line, std::vector<int>& clue) {
+    std::string what;
+    if (!ParseClueLine(line, ", \t", clue, what)) return Fail(what);
     return true;
   }
 

@@ -12,26 +12,20 @@
 //   ...
 //   goal "0111010001..."  optional: the solution, rows top first, 1 for a filled cell
 //
-// Blank lines are skipped. Line endings may be LF or CRLF.
+// Blank lines are skipped. Line endings may be LF or CRLF. Clues may also separate their
+// lengths with blanks ("2 1 3").
+//
+// Without "width" and "height" lines the file is a plain list of clues, as many solvers write
+// them: "rows", one clue a line, then "columns", one clue a line; the sizes are the counts.
 #include <string>
 #include <string_view>
 
-#include "puzzle/clues.h"
-#include "puzzle/grid_data.h"
+#include "puzzle/clue_file.h"
 
 namespace puzzle {
 
-struct NonPuzzle {
-  Clues clues;
-  std::string title;
-  bool hasGoal = false;
-  GridData goal;  // when hasGoal
-};
-
-struct NonError {
-  int line = 0;  // 1-based; 0 when the problem is the file as a whole
-  std::string what;
-};
+using NonPuzzle = ClueFile;
+using NonError = ClueFileError;
 
 bool ReadNon(std::string_view text, NonPuzzle& out, NonError& error);
 // `goal` may be null; otherwise its size must match the clues.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/static_state.h"
+
 namespace puzzle {
 
 namespace {
@@ -21,3 +23,6 @@ void PuzzleLog::Write(PuzzleLogLevel level, const std::string& text) { CurrentSi
 void PuzzleLog::Reset() { CurrentSink() = WriteToStderr; }
 
 }  // namespace puzzle
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kPuzzleLogState{"PuzzleLog", base::StaticState::PUZZLE, [] { puzzle::PuzzleLog::Reset(); }};

@@ -6,11 +6,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "grid_view/sprite_grid_view_builder.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/rect_transform.h"
+#include "level/views/enemy_box_view.h"
+#include "level/views/hero_life_view.h"
+#include "level/views/inventory_view.h"
 #include "level/views/level_views.h"
 #include "scenes/scenes.h"
+#include "ui/aspect_placement.h"
 #include "ui/menu_button.h"
 #include "ui/ui_builder.h"
 
@@ -36,7 +43,7 @@ Zuvo::MenuButton* MakeMenuButton(engine::Node* parent, const std::string& name, 
 
 void BuildPauseView(engine::Node* canvas) {
   engine::Node* root = UI::MakeRect(canvas, "PauseView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
-  root->AddComponent<LevelPauseView>();
+  auto* view = root->AddComponent<LevelPauseView>();
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
   auto* card = UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {720, 660}, UI::Palette::Ink);
@@ -48,7 +55,149 @@ void BuildPauseView(engine::Node* canvas) {
   MakeMenuButton(menu, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 10);
   MakeMenuButton(menu, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -100);
   MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -210);
+  view->menuCard = menu;
+  menu->AddComponent<engine::ui::CanvasGroup>();
+  // The question before a level is thrown away; its first answer keeps playing.
+  auto* question = UI::MakePanel(content, "Question", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {820, 480}, UI::Palette::Ink);
+  engine::Node* ask = question->GetNode();
+  view->questionText = UI::MakeText(ask, "Text", "", 44, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                                    UI::Anchors::Point(0.5f, 1), {0, -110}, {760, 140});
+  ask->AddComponent<Zuvo::Menu>();
+  MakeMenuButton(ask, "No", "pause_confirm_no", Zuvo::ButtonID::BACK, -40);
+  MakeMenuButton(ask, "Yes", "pause_confirm_yes", Zuvo::ButtonID::CONFIRM, -150);
+  view->questionCard = ask;
+  ask->SetActive(false);
   content->SetActive(false);
+}
+
+// A bar of `width` canvas units: a dark track and a fill that shrinks from the right.
+engine::ui::RectTransform* MakeBar(engine::Node* parent, const std::string& name, float y, float width, float height,
+                                   engine::Color fill) {
+  UI::MakePanel(parent, name + "Track", UI::Anchors::Point(0.5f, 0.5f), {0, y}, {width + 6, height + 6},
+                {0.1f, 0.08f, 0.07f, 0.85f});
+  auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), {-width / 2, y}, {width, height}, fill);
+  auto* rect = image->GetNode()->GetComponent<engine::ui::RectTransform>();
+  rect->SetPivot({0, 0.5f});
+  return rect;
+}
+
+void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
+  engine::Node* root = UI::MakeRect(canvas, "EnemyBox", UI::Anchors::Point(1, 0.5f), {-330, 60}, {600, 600});
+  // Beside the grid on a wide screen, above it on a tall one.
+  auto* placement = root->AddComponent<AspectPlacement>();
+  placement->wide = {{1, 0.5f}, {-330, 60}, 1};
+  placement->tall = {{0.5f, 1}, {120, -1000}, 1.6f};
+  auto* box = root->AddComponent<EnemyBoxView>();
+  out = box;
+  box->monstersRoot = UI::MakeRect(root, "Monsters", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  for (int slot = 0; slot < EnemyBoxView::PLACES; ++slot) {
+    engine::Node* node = UI::MakeRect(box->monstersRoot, "Monster" + std::to_string(slot + 1), UI::Anchors::Point(0.5f, 0.5f),
+                                      {0, 0}, {256, 256});
+    auto* sprite = node->AddComponent<engine::ui::Image>();
+    sprite->preserveAspect = true;
+    sprite->raycastTarget = false;
+    box->slotNodes[slot] = node;
+    box->slotSprites[slot] = sprite;
+  }
+  for (int place = 0; place < EnemyBoxView::PLACES; ++place) {
+    EnemyBoxView::Bars& bars = box->bars[place];
+    const float width = place == 0 ? 200 : 150;
+    bars.root = UI::MakeRect(box->monstersRoot, "Bars" + std::to_string(place + 1), UI::Anchors::Point(0.5f, 0.5f),
+                             {0, -160}, {width, 40});
+    bars.fullWidth = width;
+    bars.lifeFill = MakeBar(bars.root, "Life", 8, width, 14, {0.86f, 0.24f, 0.22f, 1});
+    bars.attackFill = MakeBar(bars.root, "Attack", -12, width, 8, {1.0f, 0.78f, 0.25f, 1});
+  }
+  box->frozenOverlay = UI::MakePanel(box->monstersRoot, "Frozen", UI::Anchors::Stretch(), {0, 0}, {-40, -40},
+                                     {0.6f, 0.85f, 1.0f, 0.18f});
+  box->frozenOverlay->raycastTarget = false;
+  box->chestRoot = UI::MakeRect(root, "Chest", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  box->chestSoil = UI::MakePanel(box->chestRoot, "Soil", UI::Anchors::Point(0.5f, 0.5f), {0, -110}, {360, 90},
+                                 engine::Color::White());
+  box->chestSoil->preserveAspect = true;
+  box->chestSprite = UI::MakePanel(box->chestRoot, "ChestSprite", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {256, 256},
+                                   engine::Color::White());
+  box->chestSprite->preserveAspect = true;
+  box->projectile = UI::MakePanel(root, "Projectile", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {96, 96},
+                                  engine::Color::White());
+  box->projectile->preserveAspect = true;
+  box->projectile->raycastTarget = false;
+}
+
+HeroLifeView* BuildHeroLife(engine::Node* canvas, EnemyBoxView* box) {
+  engine::Node* root = UI::MakeRect(canvas, "HeroLife", UI::Anchors::Point(0, 0.5f), {330, 60}, {560, 300});
+  auto* placement = root->AddComponent<AspectPlacement>();
+  placement->wide = {{0, 0.5f}, {330, 60}, 1};
+  placement->tall = {{0.5f, 1}, {-560, -1000}, 1.4f};
+  auto* view = root->AddComponent<HeroLifeView>();
+  view->heartsRoot = UI::MakeRect(root, "Hearts", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  for (int i = 0; i < HeroLifeView::MAX_HEARTS; ++i) {
+    auto* heart = UI::MakePanel(view->heartsRoot, "Heart" + std::to_string(i + 1), UI::Anchors::Point(0.5f, 0.5f),
+                                {(i - 2) * 104.0f, 0}, {96, 96}, engine::Color::White());
+    heart->preserveAspect = true;
+    heart->raycastTarget = false;
+    view->hearts[i] = heart;
+  }
+  view->goldRoot = UI::MakeRect(root, "Gold", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* coin = UI::MakePanel(view->goldRoot, "Coin", UI::Anchors::Point(0.5f, 0.5f), {-90, 0}, {96, 96},
+                             engine::Color::White());
+  coin->SetSprite(engine::Sprite::Load("Art/UI/coin", 1));
+  coin->preserveAspect = true;
+  view->goldText = UI::MakeText(view->goldRoot, "Amount", "0", 72, UI::Palette::Gold, TextAnchor::MiddleLeft,
+                                UI::Anchors::Point(0.5f, 0.5f), {80, 0}, {240, 100});
+  view->feedback = UI::MakeText(root, "Feedback", "", 56, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                                UI::Anchors::Point(0.5f, 0.5f), {0, 60}, {540, 80});
+  view->feedback->GetNode()->SetActive(false);
+  if (box) box->heroTarget = view->heartsRoot;
+  return view;
+}
+
+void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
+  engine::Node* root = UI::MakeRect(canvas, "InventoryView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* view = root->AddComponent<InventoryView>();
+  engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.05f, 0.04f, 0.03f, 0.45f});
+  auto* card = UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1000, 480}, UI::Palette::Ink);
+  engine::Node* panel = card->GetNode();
+  UI::MakeText(panel, "Title", engine::Localization::Translate("inventory_title"), 52, UI::Palette::Gold,
+               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -50}, {900, 70});
+  view->selection = UI::MakePanel(panel, "Selection", UI::Anchors::Point(0.5f, 0.5f), {0, 40}, {164, 164}, UI::Palette::Gold);
+  view->selection->raycastTarget = false;
+  for (int i = 0; i < InventoryView::SLOTS; ++i) {
+    const engine::Vec2 at{(i - 2) * 180.0f, 40};
+    auto* frame = UI::MakePanel(panel, "Slot" + std::to_string(i + 1), UI::Anchors::Point(0.5f, 0.5f), at, {148, 148},
+                                {0.93f, 0.88f, 0.76f, 1});
+    auto* button = frame->GetNode()->AddComponent<InventorySlotButton>();
+    button->view = view;
+    button->slot = i;
+    button->targetGraphic = frame;
+    auto* icon = UI::MakePanel(frame->GetNode(), "Icon", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {120, 120},
+                               engine::Color::White());
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    view->slotFrames[i] = frame;
+    view->slotIcons[i] = icon;
+  }
+  view->nameText = UI::MakeText(panel, "Name", "", 44, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                                UI::Anchors::Point(0.5f, 0.5f), {0, -80}, {940, 60});
+  view->descriptionText = UI::MakeText(panel, "Description", "", 32, {0.85f, 0.8f, 0.7f, 1}, TextAnchor::MiddleCenter,
+                                       UI::Anchors::Point(0.5f, 0.5f), {0, -130}, {940, 50});
+  view->useText = UI::MakeText(panel, "Use", engine::Localization::Translate("inventory_use"), 34, UI::Palette::Gold,
+                               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -150}, {940, 50});
+  // The use hint sits at the card's foot.
+  if (auto* rect = view->useText->GetNode()->GetComponent<engine::ui::RectTransform>()) {
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetAnchoredPosition({0, 40});
+  }
+  content->SetActive(false);
+  // The bag-full marker stands beside the hearts.
+  if (hero) {
+    view->fullMarker = UI::MakePanel(hero->GetNode(), "BagFull", UI::Anchors::Point(0.5f, 0.5f), {0, -90}, {300, 44},
+                                     {0.55f, 0.16f, 0.12f, 0.9f});
+    UI::MakeText(view->fullMarker->GetNode(), "Text", engine::Localization::Translate("inventory_full"), 30,
+                 UI::Palette::Paper, TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
+    view->fullMarker->GetNode()->SetActive(false);
+  }
 }
 
 void BuildOutcomeView(engine::Node* canvas) {
@@ -56,13 +205,17 @@ void BuildOutcomeView(engine::Node* canvas) {
   auto* view = root->AddComponent<LevelOutcomeView>();
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
-  UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {900, 820}, UI::Palette::Paper);
+  UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {900, 900}, UI::Palette::Paper);
   view->title = UI::MakeText(content, "Title", "", 80, UI::Palette::Ink, TextAnchor::MiddleCenter,
-                             UI::Anchors::Point(0.5f, 0.5f), {0, 320}, {880, 110});
-  view->picture = UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 10}, {460, 460}, UI::Palette::Light);
+                             UI::Anchors::Point(0.5f, 0.5f), {0, 350}, {880, 110});
+  view->picture = UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 50}, {440, 440}, UI::Palette::Light);
   view->picture->preserveAspect = true;
   view->prompt = UI::MakeText(content, "Prompt", "", 38, {0.35f, 0.28f, 0.2f, 1}, TextAnchor::MiddleCenter,
-                              UI::Anchors::Point(0.5f, 0.5f), {0, -320}, {880, 70});
+                              UI::Anchors::Point(0.5f, 0.5f), {0, -360}, {880, 60});
+  view->stats = UI::MakeText(content, "Stats", "", 36, UI::Palette::Ink, TextAnchor::MiddleCenter,
+                             UI::Anchors::Point(0.5f, 0.5f), {0, -250}, {880, 56});
+  view->gold = UI::MakeText(content, "Gold", "", 44, {0.72f, 0.5f, 0.1f, 1}, TextAnchor::MiddleCenter,
+                            UI::Anchors::Point(0.5f, 0.5f), {0, -300}, {880, 56});
   content->SetActive(false);
 }
 }  // namespace
@@ -84,6 +237,10 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   UI::MakePanel(nameRoot, "Ribbon", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {760, 92}, UI::Palette::Shade);
   nameView->text = UI::MakeText(nameRoot, "Text", "", 52, UI::Palette::Paper, TextAnchor::MiddleCenter,
                                 UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {740, 92});
+  EnemyBoxView* enemyBox = nullptr;
+  BuildEnemyBox(hud, enemyBox);
+  HeroLifeView* hero = BuildHeroLife(hud, enemyBox);
+  BuildInventoryView(hud, hero);
   BuildOutcomeView(hud);
   BuildPauseView(hud);
   return main;

@@ -19,6 +19,7 @@ enum class ButtonID {
   INVENTORY = 13,
   PAUSE = 14,
   TOGGLE_MUTE_MUSIC = 15,
+  CONFIRM = 16,  // yes to a question a menu asked
 };
 
 }  // namespace Zuvo

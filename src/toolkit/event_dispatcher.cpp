@@ -1,5 +1,7 @@
 #include "toolkit/event_dispatcher.h"
 
+#include "base/static_state.h"
+
 namespace Zuvo {
 
 EventDispatcher& EventDispatcher::Global() {
@@ -12,3 +14,6 @@ void EventDispatcher::Reset() {
 }
 
 }  // namespace Zuvo
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kEventDispatcherState{"EventDispatcher", base::StaticState::GAME, [] { Zuvo::EventDispatcher::Global().Reset(); }};

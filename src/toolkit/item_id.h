@@ -10,3 +10,10 @@ enum class ItemID {
   Thunder = 5,
   AdditionalHeart = 6,
 };
+
+// The enumeration name ("Thunder"), as dumps and play scripts write it.
+inline const char* ItemName(ItemID id) {
+  static const char* const names[] = {"None", "HeartHalf", "Heart", "Ice", "Fire", "Thunder", "AdditionalHeart"};
+  const int i = static_cast<int>(id);
+  return i >= 0 && i <= 6 ? names[i] : "None";
+}

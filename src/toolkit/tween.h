@@ -6,7 +6,7 @@
 #include "engine/graphic.h"
 #include "engine/math.h"
 #include "engine/node.h"
-#include "pools/list_pool.h"
+#include "base/list_pool.h"
 #include "toolkit/node_handle.h"
 
 namespace SimpleTween {

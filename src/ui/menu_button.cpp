@@ -1,5 +1,6 @@
 #include "ui/menu_button.h"
 
+#include "engine/input.h"
 #include "engine/node.h"
 #include "engine/ui/event_system.h"
 #include "toolkit/event_dispatcher.h"
@@ -14,6 +15,7 @@ void MenuButton::OnEnable() {
 
 void MenuButton::OnDisable() {
   onClick.Unsubscribe(_click);
+  _waitingForPointerMove = false;
   Button::OnDisable();
 }
 
@@ -23,6 +25,31 @@ void MenuButton::Notify() {
 
 void MenuButton::OnPointerEnter(engine::ui::PointerEventData& e) {
   Button::OnPointerEnter(e);
+  if (e.IsPointerMoving()) {
+    SelectOnHover();
+    return;
+  }
+  // The button appeared under a still pointer (a menu opening where the mouse rests).
+  _waitingForPointerMove = true;
+  _restingPointer = e.position;
+}
+
+void MenuButton::OnPointerExit(engine::ui::PointerEventData& e) {
+  _waitingForPointerMove = false;
+  Button::OnPointerExit(e);
+}
+
+void MenuButton::Update() {
+  if (!_waitingForPointerMove) return;
+  if (!IsPointerInside()) {
+    _waitingForPointerMove = false;
+  } else if (engine::Input::PointerPosition() != _restingPointer) {
+    _waitingForPointerMove = false;
+    SelectOnHover();
+  }
+}
+
+void MenuButton::SelectOnHover() {
   auto* events = engine::ui::EventSystem::Current();
   if (selectOnHover && events && events->sendNavigationEvents && IsInteractable()) Select();
 }
@@ -55,16 +82,25 @@ void Menu::Start() {
 }
 
 void Menu::OnEnable() {
-  if (_started) {
-    Build();
-    Select(_indexOnStart);
-  }
+  // The buttons below become active only after this runs: they are gathered at the next frame.
+  if (_started) _rebuildPending = true;
+}
+
+void Menu::Update() {
+  if (!_rebuildPending) return;
+  _rebuildPending = false;
+  Build();
+  Select(_indexOnStart);
 }
 
 void Menu::Select(int index) {
   if (!_started) {
     _indexOnStart = index;
     return;
+  }
+  if (_rebuildPending) {  // shown again this frame: the buttons are gathered first
+    _rebuildPending = false;
+    Build();
   }
   if (index >= 0 && index < static_cast<int>(_selectables.size())) _selectables[static_cast<size_t>(index)]->Select();
 }

@@ -1,5 +1,6 @@
 #include "ui/view.h"
 
+#include "base/static_state.h"
 #include "engine/node.h"
 
 Zuvo::Binder View::binder;
@@ -77,3 +78,6 @@ void View::Focus(bool hasFocus) {
 void View::Disable() {
   if (_hasFocus && _parent) _parent->Focus(true);
 }
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kViewState{"View", base::StaticState::GAME, [] { View::ResetStatics(); }};

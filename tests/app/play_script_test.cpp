@@ -2,6 +2,7 @@
 
 #include "app/game_dump.h"
 #include "app/play_script.h"
+#include "engine/keys.h"
 
 TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
   std::string error;
@@ -18,6 +19,18 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
   EXPECT_EQ(script->commands[16].line, 18);
 }
 
+TEST(PlayScript, KeysTakesACountThenAKeyNameThatMayHoldSpaces) {
+  std::string error;
+  auto script = app::ParsePlayScript("keys 3 Left Shift\nkeys 60 Left\n", "t.play", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->commands.size(), 2u);
+  EXPECT_EQ(script->commands[0].kind, app::CommandKind::Keys);
+  EXPECT_EQ(script->commands[0].count, 3);
+  EXPECT_EQ(script->commands[0].keyCode, engine::KeyFromName("Left Shift"));
+  EXPECT_NE(script->commands[0].keyCode, engine::Keys::None);
+  EXPECT_EQ(script->commands[1].count, 60);
+}
+
 TEST(PlayScript, ABadLineNamesTheFileTheLineAndTheProblem) {
   struct Case {
     const char* text;
@@ -32,6 +45,11 @@ TEST(PlayScript, ABadLineNamesTheFileTheLineAndTheProblem) {
       {"expect a ~ b", "t.play:1: unknown comparison"},
       {"shot ../../etc", "t.play:1: shot names"},
       {"dump now", "t.play:1: dump takes no arguments"},
+      {"keys 0 Left", "t.play:1: keys takes a count of presses from 1 to 60"},
+      {"keys 61 Left", "t.play:1: keys takes a count"},
+      {"keys 3", "t.play:1: keys takes a count"},
+      {"keys Left 3", "t.play:1: keys takes a count"},
+      {"keys 3 NotAKey", "t.play:1: unknown key \"NotAKey\""},
   };
   for (const Case& c : cases) {
     std::string error;

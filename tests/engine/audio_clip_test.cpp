@@ -1,3 +1,4 @@
+#include "base/static_state.h"
 #include "engine/audio/audio_clip.h"
 
 #include "engine/audio_test_files.h"
@@ -74,8 +75,7 @@ class AudioAssetsTest : public ::testing::Test {
     Paths::SetContentRoot(root.string());
   }
   void TearDown() override {
-    AudioAssets::Reset();
-    Paths::Reset();
+    base::StaticState::ResetAll();
     fs::remove_all(root);
   }
   void Write(const std::string& rel, const std::string& bytes) { ASSERT_TRUE(WriteWholeFileAtomic((root / rel).string(), bytes)); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/static_state.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -33,12 +34,7 @@ class HeadlessTest : public ::testing::Test {
   void SetUp() override { Open(64, 64); }
   void TearDown() override {
     Engine::Shutdown();
-    World::Reset(true);
-    Input::Reset();
-    Time::Reset();
-    SortingLayers::Reset();
-    TextureCache::Reset();
-    ui::TextCache::Reset();
+    base::StaticState::ResetAll();
   }
 
   void Frame(int n = 1) {

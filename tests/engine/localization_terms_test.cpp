@@ -1,3 +1,4 @@
+#include "base/static_state.h"
 #include "engine/localization/localization.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,7 @@ class LocalizationTest : public ::testing::Test {
     Localization::Reset();
   }
   void TearDown() override {
-    Localization::Reset();
-    Paths::Reset();
+    base::StaticState::ResetAll();
     fs::remove_all(root);
   }
   void Write(const std::string& name, const std::string& text) {

@@ -198,4 +198,24 @@ TEST_F(RenderTest, TexturesFromContentAreCachedByPath) {
 }
 
 }  // namespace
+TEST_F(RenderTest, AStretchedSmallPictureShowsEveryTexelInEqualBands) {
+  AddPixelCamera(1);
+  // Five texels, 0x000010 to 0x000050, stretched over 60x60 pixels: a 5x5 level picture on a
+  // panel. Every texel must show, in bands of 12 pixels.
+  Picture pic;
+  pic.width = 5;
+  pic.height = 5;
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x) pic.rgba.insert(pic.rgba.end(), {0, uint8_t(y * 16), uint8_t((x + 1) * 16), 255});
+  Node* n = scene->CreateRoot("picture");
+  auto* r = n->AddComponent<SpriteRenderer>();
+  r->SetSprite(Sprite::Create(std::make_shared<Texture>(std::move(pic)), {0, 0, 5, 5}, {0.5f, 0.5f}, 1.0f / 12));
+  Frame();
+  const Picture p = Pixels();
+  for (int band = 0; band < 5; ++band) {
+    EXPECT_EQ(At(p, 2 + band * 12 + 6, 32) & 0xff, uint32_t((band + 1) * 16)) << "column band " << band;
+    EXPECT_EQ((At(p, 32, 2 + band * 12 + 6) >> 8) & 0xff, uint32_t(band * 16)) << "row band " << band;
+  }
+}
+
 }  // namespace engine::testing

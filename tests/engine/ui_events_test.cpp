@@ -179,6 +179,31 @@ TEST_F(UiEventsTest, HeldArrowRepeatsAfterTheDelay) {
   EXPECT_EQ(events->CurrentSelectedGameObject(), buttons[3]->GetNode());
 }
 
+TEST_F(UiEventsTest, FastTapsInsideOneFrameEachMoveTheSelection) {
+  int n = 0;
+  std::vector<Button*> buttons;
+  for (int i = 0; i < 6; ++i) buttons.push_back(AddButton("X", {0, 0}, &n));
+  for (int i = 0; i + 1 < 6; ++i) buttons[i]->navigation.selectOnDown = buttons[i + 1];
+  events->firstSelectedGameObject = buttons[0]->GetNode();
+  Frame();
+  FrameWith([] {
+    for (int i = 0; i < 3; ++i) {
+      Input::FeedKey(Keys::Down, true);
+      Input::FeedKey(Keys::Down, false);
+    }
+  });
+  Frame(3);
+  EXPECT_EQ(events->CurrentSelectedGameObject(), buttons[3]->GetNode());
+  FrameWith([] {
+    for (int i = 0; i < 2; ++i) {
+      Input::FeedPadButton(PadButtons::DpadDown, true);
+      Input::FeedPadButton(PadButtons::DpadDown, false);
+    }
+  });
+  Frame(2);
+  EXPECT_EQ(events->CurrentSelectedGameObject(), buttons[5]->GetNode());
+}
+
 TEST_F(UiEventsTest, PointerEnterExitDragAndCancelReachHandlers) {
   Image* img = CreateImage(canvas->GetNode(), "Pad", {0, 0}, {400, 400}, Color::White());
   auto* rec = img->GetNode()->AddComponent<Recorder>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/static_state.h"
 #include "core/cvar_list.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -48,15 +49,7 @@ class GridViewFixture : public ::testing::Test {
   void TearDown() override {
     engine::Engine::Shutdown();
     engine::Engine::SetRenderEveryFrame(true);
-    engine::World::Reset(true);
-    engine::Input::Reset();
-    engine::Time::Reset();
-    engine::SortingLayers::Reset();
-    engine::TextureCache::Reset();
-    engine::Resources::Reset();
-    View::ResetStatics();
-    SpriteItemThumbnail::ResetStatics();
-    core::CVarList::Reset();
+    base::StaticState::ResetAll();
   }
 
   // A solution from rows drawn top row first ('#' filled), as a level picture reads.

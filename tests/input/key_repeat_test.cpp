@@ -1,4 +1,5 @@
 // Auto-repeat of held actions: the press, the first repeat after 0.3 s, then every 0.11 s.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,62 @@ TEST_F(InputFixture, ATapInsideOneFrameStillCountsAsOnePress) {
   Frame();
   EXPECT_FALSE(inputs->GetAction(A::GRID_FILL));
   EXPECT_FALSE(inputs->GetActionRepeated(A::GRID_FILL));
+}
+
+// Presses faster than the frame rate (three taps 12 ms apart) arrive one a frame: none is lost.
+TEST_F(InputFixture, EveryPressInsideOneFrameCountsOnAFrameOfItsOwn) {
+  namespace P = engine::PadButtons;
+  auto keyTaps = [](int n) {
+    for (int i = 0; i < n; ++i) {
+      engine::Input::FeedKey(Letter('X'), true);
+      engine::Input::FeedKey(Letter('X'), false);
+    }
+  };
+  struct Frames {
+    std::vector<bool> start, held, repeated;
+  };
+  struct Case {
+    const char* name;
+    bool heldBefore;  // X held down since the frame before
+    std::function<void()> feed;
+    Frames expected;  // frames 0 to 3
+  };
+  const Case cases[] = {
+      {"ThreeKeyTaps", false, [&] { keyTaps(3); },
+       {{true, true, true, false}, {true, true, true, false}, {true, true, true, false}}},
+      {"TwoTapsThenHeld", false, [&] {
+         keyTaps(2);
+         engine::Input::FeedKey(Letter('X'), true);
+       }, {{true, true, true, false}, {true, true, true, true}, {true, true, true, false}}},
+      {"ThreePadTaps", false, [] {
+         for (int i = 0; i < 3; ++i) {
+           engine::Input::FeedPadButton(P::A, true);
+           engine::Input::FeedPadButton(P::A, false);
+         }
+       }, {{true, true, true, false}, {true, true, true, false}, {true, true, true, false}}},
+      // A held key released and pressed again in one frame is a single new press, read at once.
+      {"ReleasedAndPressedAgain", true, [] {
+         engine::Input::FeedKey(Letter('X'), false);
+         engine::Input::FeedKey(Letter('X'), true);
+       }, {{true, false, false, false}, {true, true, true, true}, {true, false, false, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Input::Reset();
+    inputs = std::make_unique<Zuvo::InputManager<InputAction>>();
+    BindGameKeys(*inputs);
+    if (c.heldBefore) Key(Letter('X'), true);
+    Frames got;
+    for (int frame = 0; frame < 4; ++frame) {
+      Frame(frame == 0 ? c.feed : std::function<void()>{});
+      got.start.push_back(inputs->GetActionStart(A::GRID_FILL));
+      got.held.push_back(inputs->GetAction(A::GRID_FILL));
+      got.repeated.push_back(inputs->GetActionRepeated(A::GRID_FILL));
+    }
+    EXPECT_EQ(got.start, c.expected.start);
+    EXPECT_EQ(got.held, c.expected.held);
+    EXPECT_EQ(got.repeated, c.expected.repeated);
+  }
 }
 
 TEST_F(InputFixture, OsKeyRepeatIsNotANewPress) {

@@ -97,6 +97,22 @@ TEST_F(StickRepeat, FiresOnTheFirstFrameThenAfterTheLongThenEveryShortPeriod) {
   EXPECT_EQ(fired, expected);
 }
 
+TEST_F(StickRepeat, DpadTapsInsideOneFrameEachMoveOnAFrameOfTheirOwn) {
+  EnterPadMode();
+  Frame([] {
+    for (int i = 0; i < 3; ++i) {
+      Input::FeedPadButton(P::DpadLeft, true);
+      Input::FeedPadButton(P::DpadLeft, false);
+    }
+  });
+  bool first = false;
+  EXPECT_EQ(inputs->GetMove4DirectionRepeated(first), Direction4::Left);
+  std::vector<StickFire> fired;
+  Ask(1, 20, fired);
+  const std::vector<StickFire> expected = {{1, Direction4::Left, true}, {2, Direction4::Left, true}};
+  EXPECT_EQ(fired, expected);
+}
+
 TEST_F(StickRepeat, BackToTheDeadZoneEndsTheRepeatAndTheNextPushIsFirst) {
   Stick(1, 0);
   ASSERT_EQ(inputs->GetMove4DirectionRepeated(), Direction4::Right);

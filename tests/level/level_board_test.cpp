@@ -113,13 +113,13 @@ TEST_F(LevelBoardTest, AWrongFillLocksTheCellCostsAMistakeAndStopsTheStrokeForTh
   EXPECT_EQ(board.GetStatus(3, 0), CellStatus::Filled);
 }
 
-TEST_F(LevelBoardTest, WithAnItemWaitingFillUsesItCrossCancelsItAndATouchDoesNothing) {
+TEST_F(LevelBoardTest, WithAnItemWaitingFillOrAPointerPressUsesItAndCrossCancelsIt) {
   Use({"#."});
   handler.itemInUse = true;
-  EXPECT_TRUE(board.SelectCell({1, 0}, SelectorInteraction::Select, true));
-  EXPECT_EQ(handler.uses + handler.cancels, 0);
-  EXPECT_TRUE(Fill(1, 0));
+  EXPECT_TRUE(board.SelectCell({1, 0}, SelectorInteraction::Select, true));  // a mouse click aims too
   EXPECT_EQ(handler.uses, 1);
+  EXPECT_TRUE(Fill(1, 0));
+  EXPECT_EQ(handler.uses, 2);
   EXPECT_TRUE(Cross(1, 0));
   EXPECT_EQ(handler.cancels, 1);
   EXPECT_EQ(board.GetStatus(1, 0), CellStatus::Blank);

@@ -4,7 +4,7 @@
 
 #include "puzzle/grid_size.h"
 #include "puzzle_test_helpers.h"
-#include "pools/list_pool.h"
+#include "base/list_pool.h"
 
 namespace puzzle {
 namespace {

@@ -2,6 +2,7 @@
 // A loaded, empty scene for toolkit tests that need scene objects, destroyed afterwards.
 #include <gtest/gtest.h>
 
+#include "base/static_state.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 
@@ -14,7 +15,7 @@ class SceneFixture : public ::testing::Test {
     scene = engine::World::LoadSceneNow("ToolkitTest");
     ASSERT_NE(scene, nullptr);
   }
-  void TearDown() override { engine::World::Reset(true); }
+  void TearDown() override { base::StaticState::ResetAll(); }
 
   engine::Node* Root(const char* name) { return scene->CreateRoot(name); }
   // The end-of-frame pass: deferred destroys are carried out here.

@@ -4,7 +4,7 @@
 
 #include "engine/graphic.h"
 #include "scene_fixture.h"
-#include "pools/list_pool.h"
+#include "base/list_pool.h"
 
 namespace {
 

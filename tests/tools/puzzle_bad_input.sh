@@ -29,11 +29,14 @@ expect_refused "$work/huge.png" "100000x100000 pixels"
 
 expect_refused "$data/unknown_character.pxl" "unknown_character.pxl:6: unknown palette character 'x'"
 expect_refused "$data/ragged_rows.pxl" "ragged_rows.pxl:6: row is 2 pixels wide"
-expect_refused "$data/too_large.pxl" "too_large.pxl: the picture is 40x40 pixels; a puzzle line holds at most 32 cells"
+# 40x40 is fine for the tool; one cell beyond 200 a side is not.
+expect_status 0 "$tool" check "$data/forty_square.pxl"
+{ printf 'palette\n. #ffffff empty\n# #000000 filled\nrows\n'; for i in 1 2; do printf '#%.0s' $(seq 201); echo; done; } >"$work/wide.pxl"
+expect_refused "$work/wide.pxl" "wide.pxl: the picture is 201x2 pixels; a puzzle has at most 200 cells a side"
 
 expect_refused "$data/missing_columns.non" "missing_columns.non: missing the \"columns\" section"
 expect_refused "$data/clue_too_long.non" "clue_too_long.non:4: the clue 2,2 needs more than the 3 cells of its row"
-expect_refused "$data/absurd_size.non" "absurd_size.non:1: width 100000 is outside 1 to 32"
+expect_refused "$data/absurd_size.non" "absurd_size.non:1: width 100000 is outside 1 to 200"
 
 expect_refused "$data/bad_row.txt" "bad_row.txt:6: the row has 4 cells, the grid is 3 wide"
 

@@ -16,14 +16,15 @@ expect_in "$work/out" "$content/Levels/needs_search/picture.pxl: line logic alon
 expect_in "$work/out" "$content/Levels/no_content_json: no content.json"
 expect_in "$work/out" "$content/Levels/missing_picture/content.json: no level picture"
 expect_in "$work/out" "$content/Levels/escapes/content.json: \"levelDesign\" \"../../outside\" leaves the content folder"
+expect_in "$work/out" "$content/Levels/all_empty/picture.pxl: no cell is filled: the puzzle is solved before it starts"
 # One line per problem, and none for the good levels.
 lines=$(wc -l <"$work/out")
-[ "$lines" -eq 6 ] || { echo "FAIL: $lines problem lines, expected 6"; failures=$((failures + 1)); }
+[ "$lines" -eq 7 ] || { echo "FAIL: $lines problem lines, expected 7"; failures=$((failures + 1)); }
 if grep -q "good_5x5\|default_picture" "$work/out"; then
   echo "FAIL: a good level was reported"
   failures=$((failures + 1))
 fi
-expect_in "$work/err" "lint: 8 levels, 6 problems"
+expect_in "$work/err" "lint: 9 levels, 7 problems"
 
 expect_status 2 "$tool" lint "$data/lint_broken"
 expect_in "$work/out" "bad_json/content.json: not valid JSON"

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "puzzle/clue_file.h"
 #include "puzzle/grid_solver.h"
 #include "puzzle_files.h"
 
@@ -49,7 +50,7 @@ int CheckOne(const PuzzleSource& source, const ToolOptions& options, std::ostrea
   out << "difficulty: " << report.difficulty << '\n';
   if (report.status != puzzle::SolveStatus::Unique) return 1;
   // A clue file's goal is only a claim; a picture is its own solution.
-  if (source.kind == FileKind::Clues && source.hasGrid && !(report.solutions[0] == source.grid)) {
+  if (IsClueFormat(source.kind) && source.hasGrid && !(report.solutions[0] == source.grid)) {
     out << "goal: differs from the solution\n";
     return 1;
   }
@@ -65,6 +66,12 @@ int Check(const std::vector<std::string>& files, const ToolOptions& options, std
     if (!ReadPuzzle(file, source, error)) {
       err << error << '\n';
       status = 2;
+      continue;
+    }
+    if (puzzle::HasNoFilledCell(source.clues)) {
+      // Its one solution is the empty grid: nothing to fill, and a level of it can never be won.
+      err << file << ": " << kNoFilledCell << '\n';
+      status = std::max(status, 1);
       continue;
     }
     status = std::max(status, CheckOne(source, options, out));
@@ -107,7 +114,7 @@ int Convert(const std::string& in, const std::string& outFile, const ToolOptions
     return 2;
   }
   puzzle::GridData grid = source.grid;
-  if (source.kind == FileKind::Clues) {
+  if (IsClueFormat(source.kind)) {
     // Clues alone make a picture only through their one solution.
     const puzzle::SolveReport report = puzzle::GridSolver::Solve(source.clues, SolveOptionsOf(options));
     if (report.status != puzzle::SolveStatus::Unique) {

@@ -7,6 +7,9 @@
 
 namespace puzzle_tool {
 
+// The one-line problem of a puzzle without a single filled cell, for check and lint alike.
+inline constexpr const char* kNoFilledCell = "no cell is filled: the puzzle is solved before it starts";
+
 struct ToolOptions {
   double timeLimitSeconds = 10.0;
 };

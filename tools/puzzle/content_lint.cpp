@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "puzzle/clue_file.h"
 #include "puzzle/grid_solver.h"
 #include "puzzle/int2.h"
 #include "puzzle_files.h"
@@ -51,6 +52,7 @@ class LevelLinter {
       Problem(picture, "the grid is " + std::to_string(grid.Width()) + "x" + std::to_string(grid.Height()) +
                            "; the game frames 5x5, 10x10, 15x15, 20x15 and 20x20");
     const puzzle::Clues clues = puzzle::Clues::FromGrid(grid);
+    if (puzzle::HasNoFilledCell(clues)) return Problem(picture, kNoFilledCell);
     if (puzzle::GridSolver::SolveByLineLogic(clues)) return;
     puzzle::SolveOptions solve;
     solve.timeLimitSeconds = _options.timeLimitSeconds;

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/paths.h"
-#include "engine/resources.h"
-#include "puzzle/grid_data_loader.h"
+#include "png_file.h"
 #include "puzzle/non_format.h"
+#include "puzzle/plain_clue_formats.h"
 #include "puzzle/puzzle_limits.h"
 #include "puzzle/text_grid.h"
+#include "xml_format.h"
 
 namespace puzzle_tool {
 
@@ -29,32 +29,19 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 std::string At(const std::string& file, int line) { return line > 0 ? file + ":" + std::to_string(line) : file; }
 
 std::string TooLarge(int width, int height) {
-  return "the picture is " + std::to_string(width) + "x" + std::to_string(height) +
-         " pixels; a puzzle line holds at most " + std::to_string(puzzle::kMaxLineLength) + " cells";
+  return "the picture is " + std::to_string(width) + "x" + std::to_string(height) + " pixels; a puzzle has at most " +
+         std::to_string(puzzle::kMaxPuzzleSide) + " cells a side";
 }
 
-// The size in a PNG's header, checked before decoding so that a huge or broken file is refused
-// without allocating for it.
-bool CheckPngHeader(const std::string& bytes, std::string& error) {
-  static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-  if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return error = "not a PNG file", false;
-  if (bytes.size() < 33) return error = "truncated PNG: the header is incomplete", false;
-  if (bytes.compare(12, 4, "IHDR") != 0) return error = "not a PNG file: no IHDR header", false;
-  if (bytes.find("IEND", 33) == std::string::npos) return error = "truncated PNG: no IEND chunk", false;
-  const auto u32 = [&](size_t at) {
-    return uint32_t{static_cast<unsigned char>(bytes[at])} << 24 | uint32_t{static_cast<unsigned char>(bytes[at + 1])} << 16 |
-           uint32_t{static_cast<unsigned char>(bytes[at + 2])} << 8 | uint32_t{static_cast<unsigned char>(bytes[at + 3])};
-  };
-  const uint32_t width = u32(16), height = u32(20);
-  if (width == 0 || height == 0) return error = "the picture has no pixels", false;
-  if (width > static_cast<uint32_t>(puzzle::kMaxLineLength) || height > static_cast<uint32_t>(puzzle::kMaxLineLength))
-    return error = TooLarge(static_cast<int>(std::min<uint32_t>(width, 1u << 30)),
-                            static_cast<int>(std::min<uint32_t>(height, 1u << 30))),
-           false;
-  return true;
+// One cell per pixel of a design picture: red below one half is a filled cell; the bottom row
+// of the picture is row 0.
+puzzle::GridData GridOfDesign(const engine::Picture& design) {
+  puzzle::GridData grid;
+  grid.Alloc(design.width, design.height);
+  for (int y = 0; y < design.height; ++y)
+    for (int x = 0; x < design.width; ++x) grid.SetCell(x, y, design.PixelFromBottom(x, y)[0] < 128);
+  return grid;
 }
-
-puzzle::PictureView ViewOf(const engine::Picture& p) { return {p.width, p.height, p.rgba.data(), p.rgba.size()}; }
 
 // A PNG as pixel art: its own colours, filled where the red rule says so.
 engine::PixelArt ArtOfPicture(const engine::Picture& picture) {
@@ -89,18 +76,37 @@ bool ReadPicture(const std::string& file, FileKind kind, PuzzleSource& out, std:
   if (!ReadFileCapped(file, kind == FileKind::Png ? kMaxPngBytes : kMaxTextBytes, bytes, error)) return false;
   if (kind == FileKind::Png) {
     engine::Picture picture;
-    if (!CheckPngHeader(bytes, error) || !engine::DecodePng(bytes, picture, error))
-      return error = file + ": " + error, false;
+    if (!DecodePng(bytes, puzzle::kMaxPuzzleSide, picture, error)) return error = file + ": " + error, false;
     out.art = ArtOfPicture(picture);
   } else if (!engine::ParsePixelArt(bytes, file, out.art, error)) {
     return false;  // the error already reads "FILE:LINE: what"
   }
   out.hasArt = true;
   const engine::Picture design = out.art.DesignPicture();
-  if (!puzzle::IsSupportedGridSize(design.width, design.height))
+  if (!puzzle::IsSolvableSize(design.width, design.height))
     return error = file + ": " + TooLarge(design.width, design.height), false;
-  if (!puzzle::GridDataLoader::TryLoad(ViewOf(design), out.grid, error)) return error = file + ": " + error, false;
+  out.grid = GridOfDesign(design);
   out.hasGrid = true;
+  return true;
+}
+
+bool ReadClueFile(const std::string& file, FileKind kind, PuzzleSource& out, std::string& error) {
+  std::string text;
+  if (!ReadFileCapped(file, kMaxTextBytes, text, error)) return false;
+  puzzle::ClueFile clueFile;
+  puzzle::ClueFileError e;
+  const bool read = kind == FileKind::Xml     ? ReadPuzzleXml(text, clueFile, e)
+                    : kind == FileKind::Olsak ? puzzle::ReadOlsak(text, clueFile, e)
+                    : kind == FileKind::Cwd   ? puzzle::ReadCwd(text, clueFile, e)
+                                              : puzzle::ReadNon(text, clueFile, e);
+  if (!read) return error = At(file, e.line) + ": " + e.what, false;
+  if (const std::string problem = clueFile.clues.Problem(); !problem.empty()) return error = file + ": " + problem, false;
+  out.clues = std::move(clueFile.clues);
+  out.title = std::move(clueFile.title);
+  if (clueFile.hasGoal) {
+    out.hasGrid = true;
+    out.grid = std::move(clueFile.goal);
+  }
   return true;
 }
 }  // namespace
@@ -110,10 +116,38 @@ FileKind KindOf(const std::string& file) {
   if (EndsWith(file, ".pxl")) return FileKind::PixelArt;
   if (EndsWith(file, ".txt")) return FileKind::TextGrid;
   if (EndsWith(file, ".non")) return FileKind::Clues;
+  if (EndsWith(file, ".xml")) return FileKind::Xml;
+  if (EndsWith(file, ".g")) return FileKind::Olsak;
+  if (EndsWith(file, ".cwd")) return FileKind::Cwd;
   return FileKind::Unknown;
 }
 
-const char* KnownExtensions() { return ".png, .pxl, .txt (text grid) or .non (clues)"; }
+bool IsClueFormat(FileKind kind) {
+  return kind == FileKind::Clues || kind == FileKind::Xml || kind == FileKind::Olsak || kind == FileKind::Cwd;
+}
+
+const char* KnownExtensions() {
+  return ".png, .pxl, .txt (text grid), or the clue formats .non, .xml, .g (Olsak) and .cwd";
+}
+
+bool WriteFileAtomic(const std::string& file, const std::string& bytes, std::string& error) {
+  const std::string temp = file + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      return error = file + ": cannot write the file", false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return error = file + ": cannot write the file", false;
+  }
+  return true;
+}
 
 bool ReadFileCapped(const std::string& file, size_t maxBytes, std::string& out, std::string& error) {
   std::error_code ec;
@@ -145,21 +179,10 @@ bool ReadPuzzle(const std::string& file, PuzzleSource& out, std::string& error) 
       out.hasGrid = true;
       break;
     }
-    case FileKind::Clues: {
-      std::string text;
-      if (!ReadFileCapped(file, kMaxTextBytes, text, error)) return false;
-      puzzle::NonPuzzle non;
-      puzzle::NonError e;
-      if (!puzzle::ReadNon(text, non, e)) return error = At(file, e.line) + ": " + e.what, false;
-      out.clues = std::move(non.clues);
-      out.title = std::move(non.title);
-      if (non.hasGoal) {
-        out.hasGrid = true;
-        out.grid = std::move(non.goal);
-      }
-      if (const std::string problem = out.clues.Problem(); !problem.empty()) return error = file + ": " + problem, false;
-      return true;
-    }
+    case FileKind::Clues:
+    case FileKind::Xml:
+    case FileKind::Olsak:
+    case FileKind::Cwd: return ReadClueFile(file, out.kind, out, error);
     case FileKind::Unknown:
       return error = file + ": unknown format; use " + std::string(KnownExtensions()), false;
   }
@@ -182,8 +205,8 @@ bool WritePuzzle(const std::string& file, const puzzle::GridData& grid, const Pu
   switch (KindOf(file)) {
     case FileKind::Png: {
       // The design in black and white, so that reading it back gives the same cells.
-      const engine::Picture picture = ArtOfGrid(grid).DesignPicture();
-      return engine::SavePng(picture, file, error);
+      if (!EncodePng(ArtOfGrid(grid).DesignPicture(), text, error)) return error = file + ": " + error, false;
+      break;
     }
     case FileKind::PixelArt:
       // Colours survive when the source had them and still matches the grid cell for cell.
@@ -191,10 +214,12 @@ bool WritePuzzle(const std::string& file, const puzzle::GridData& grid, const Pu
       break;
     case FileKind::TextGrid: text = puzzle::WriteTextGrid(grid); break;
     case FileKind::Clues: text = puzzle::WriteNon(puzzle::Clues::FromGrid(grid), source.title, &grid); break;
+    case FileKind::Xml: text = WritePuzzleXml(puzzle::Clues::FromGrid(grid), source.title, &grid); break;
+    case FileKind::Olsak: text = puzzle::WriteOlsak(puzzle::Clues::FromGrid(grid), source.title); break;
+    case FileKind::Cwd: text = puzzle::WriteCwd(puzzle::Clues::FromGrid(grid)); break;
     case FileKind::Unknown: return error = file + ": unknown format; use " + std::string(KnownExtensions()), false;
   }
-  if (!engine::WriteWholeFileAtomic(file, text)) return error = file + ": cannot write the file", false;
-  return true;
+  return WriteFileAtomic(file, text, error);
 }
 
 }  // namespace puzzle_tool

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -73,3 +74,6 @@ void AnimationAssets::Reset() {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kAnimationAssetsState{"AnimationAssets", base::StaticState::ASSETS, [] { engine::AnimationAssets::Reset(); }};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/static_state.h"
 #include "engine/audio/synth.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -70,3 +71,6 @@ void AudioAssets::ReleaseUnused() {
 void AudioAssets::Reset() { Cache().clear(); }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kAudioAssetsState{"AudioAssets", base::StaticState::ASSETS, [] { engine::AudioAssets::Reset(); }};

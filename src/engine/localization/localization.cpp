@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/resources.h"
@@ -194,3 +195,6 @@ void Localization::Reset() {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kLocalizationState{"Localization", base::StaticState::ASSETS, [] { engine::Localization::Reset(); }};

@@ -22,6 +22,8 @@ uint64_t s_nextId = 1;
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _id(s_nextId++) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  _padTextures = _renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   s_live = this;
 }
 
@@ -57,16 +59,18 @@ SDL_Texture* RenderDevice::Prepare(const Texture& t) {
   const Picture& p = t._picture;
   if (p.Empty() || p.rgba.size() < static_cast<size_t>(p.width) * p.height * 4) return nullptr;
   SDL_Texture* native = t._nativeDevice == _id ? static_cast<SDL_Texture*>(t._native) : nullptr;
+  const int pad = _padTextures ? 1 : 0;
+  const int width = p.width + pad, height = p.height + pad;
   if (native) {
     int w = 0, h = 0;
     SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
-    if (w != p.width || h != p.height) {
+    if (w != width || h != height) {
       SDL_DestroyTexture(native);
       native = nullptr;
     }
   }
   if (!native) {
-    native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+    native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!native) {
       Log::Error("Cannot create a {0}x{1} texture: {2}", p.width, p.height, SDL_GetError());
       _uploaded.erase(&t);
@@ -75,10 +79,18 @@ SDL_Texture* RenderDevice::Prepare(const Texture& t) {
     }
   }
   // Textures take the renderers' native layout, so software blits are plain copies.
-  _convert.resize(p.rgba.size());
+  const size_t pitch = static_cast<size_t>(width) * 4;
+  _convert.resize(pitch * height);
   SDL_ConvertPixels(p.width, p.height, SDL_PIXELFORMAT_ABGR8888, p.rgba.data(), p.width * 4, SDL_PIXELFORMAT_ARGB8888,
-                    _convert.data(), p.width * 4);
-  SDL_UpdateTexture(native, nullptr, _convert.data(), p.width * 4);
+                    _convert.data(), static_cast<int>(pitch));
+  if (pad) {
+    for (int y = 0; y < p.height; ++y) {
+      uint8_t* row = _convert.data() + pitch * y;
+      std::memcpy(row + static_cast<size_t>(p.width) * 4, row + static_cast<size_t>(p.width - 1) * 4, 4);
+    }
+    std::memcpy(_convert.data() + pitch * p.height, _convert.data() + pitch * (p.height - 1), pitch);
+  }
+  SDL_UpdateTexture(native, nullptr, _convert.data(), static_cast<int>(pitch));
   t._opaque = true;
   for (size_t k = 3; k < p.rgba.size() && t._opaque; k += 4) t._opaque = p.rgba[k] == 255;
   t._nativeBlend = -1;

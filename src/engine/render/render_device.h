@@ -47,6 +47,10 @@ class RenderDevice {
  private:
   SDL_Renderer* _renderer;
   uint64_t _id;
+  // SDL's software renderer spreads a texture's coordinates over one texel fewer than it has,
+  // so the last column and row would never show (a 5x5 picture drew as 4x4). Its textures get
+  // one more column and row, copies of the last, and the coordinates then land on every texel.
+  bool _padTextures = false;
   std::unordered_set<const Texture*> _uploaded;
   std::vector<int32_t> _batch;
   std::vector<uint8_t> _convert;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -56,3 +57,6 @@ void SortingLayers::Reset() {
 }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kSortingLayersState{"SortingLayers", base::StaticState::ASSETS, [] { engine::SortingLayers::Reset(); }};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 #include "engine/render/render_device.h"
 #include "engine/resources.h"
@@ -52,3 +53,6 @@ size_t TextureCache::Count() { return Cache().size(); }
 void TextureCache::Reset() { Cache().clear(); }
 
 }  // namespace engine
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kTextureCacheState{"TextureCache", base::StaticState::ASSETS, [] { engine::TextureCache::Reset(); }};

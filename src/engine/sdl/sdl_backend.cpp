@@ -128,6 +128,11 @@ class SdlBackend final : public Backend {
   }
   bool Fullscreen() const override { return _fullscreen; }
 
+  void SetCursorVisible(bool visible) override {
+    // SDL keeps the state and does nothing when it is unchanged, so every frame may ask.
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+
   void SetKeepAwake(bool on) override {
     if (on)
       SDL_DisableScreenSaver();

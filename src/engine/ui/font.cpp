@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -71,3 +72,6 @@ void Fonts::Reset() {
 }
 
 }  // namespace engine::ui
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kFontsState{"Fonts", base::StaticState::ASSETS, [] { engine::ui::Fonts::Reset(); }};

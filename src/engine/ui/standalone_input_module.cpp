@@ -11,6 +11,14 @@ namespace engine::ui {
 
 namespace {
 int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+// An arrow key or a d-pad button went down this frame.
+bool ArrowWentDown() {
+  for (KeyCode k : {Keys::Left, Keys::Right, Keys::Up, Keys::Down})
+    if (Input::GetKeyDown(k)) return true;
+  for (int b : {PadButtons::DpadLeft, PadButtons::DpadRight, PadButtons::DpadUp, PadButtons::DpadDown})
+    if (Input::GetPadButtonDown(b)) return true;
+  return false;
+}
 }  // namespace
 
 bool StandaloneInputModule::SubmitDown() const {
@@ -22,7 +30,9 @@ bool StandaloneInputModule::CancelDown() const {
 
 bool StandaloneInputModule::MoveButtonDown() const {
   const float h = _rawMove.x, v = _rawMove.y;
-  return (Sign(h) != 0 && Sign(h) != Sign(_prevRawMove.x)) || (Sign(v) != 0 && Sign(v) != Sign(_prevRawMove.y));
+  if ((Sign(h) != 0 && Sign(h) != Sign(_prevRawMove.x)) || (Sign(v) != 0 && Sign(v) != Sign(_prevRawMove.y))) return true;
+  // Fast taps arrive on frames in a row, the axis reading pushed on each: every press moves.
+  return (Sign(h) != 0 || Sign(v) != 0) && ArrowWentDown();
 }
 
 Vec2 StandaloneInputModule::GetRawMoveVector() const {

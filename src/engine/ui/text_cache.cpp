@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "base/static_state.h"
 #include "engine/log.h"
 
 namespace engine::ui {
@@ -73,3 +74,6 @@ uint64_t TextCache::RenderCount() { return S().renders; }
 void TextCache::Reset() { S() = CacheState{}; }
 
 }  // namespace engine::ui
+
+// Reset with the rest of the process-wide state (base/static_state.h).
+static const base::StaticState::Registration kTextCacheState{"TextCache", base::StaticState::ASSETS, [] { engine::ui::TextCache::Reset(); }};

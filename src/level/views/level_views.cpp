@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/game.h"
 #include "engine/localization/localization.h"
 #include "engine/node.h"
@@ -9,10 +11,12 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "toolkit/event_dispatcher.h"
 #include "toolkit/game_events.h"
+#include "ui/menu_button.h"
 
 void LevelBackgroundView::SetBackground(const std::string& spritePath) {
   if (!renderer) return;
@@ -41,10 +45,34 @@ void LevelNameView::SetLevelName(const std::string& levelName) {
 }
 
 void LevelPauseView::Update() {
+  if (_selectFirstOf) {
+    if (auto* menu = _selectFirstOf->GetComponent<Zuvo::Menu>()) menu->Select(0);
+    _selectFirstOf = nullptr;
+  }
   if (!IsInteractable()) return;
   Game* game = Game::Get();
+  // Cancel answers a question with "no", and otherwise resumes.
   if (game && game->inputs && game->inputs->GetActionStart(InputAction::UI_CANCEL))
-    Zuvo::EventDispatcher::Global().Send(MenuButtonEvent{Zuvo::ButtonID::RESUME});
+    Zuvo::EventDispatcher::Global().Send(MenuButtonEvent{IsAsking() ? Zuvo::ButtonID::BACK : Zuvo::ButtonID::RESUME});
+}
+
+void LevelPauseView::Ask(const std::string& question) {
+  if (questionText) questionText->SetText(question);
+  // The menu stays where it is, out of reach of keys and pointer, under the question.
+  if (auto* group = menuCard ? menuCard->GetComponent<engine::ui::CanvasGroup>() : nullptr) group->SetInteractable(false);
+  if (questionCard) questionCard->SetActive(true);
+  // The keys and the pad start on the answer that keeps the level (chosen at the next frame:
+  // the press that asked is still being handed out).
+  _selectFirstOf = questionCard;
+}
+
+bool LevelPauseView::IsAsking() const { return questionCard && questionCard->ActiveSelf(); }
+
+void LevelPauseView::CloseQuestion() {
+  const bool wasAsking = IsAsking();
+  if (questionCard) questionCard->SetActive(false);
+  if (auto* group = menuCard ? menuCard->GetComponent<engine::ui::CanvasGroup>() : nullptr) group->SetInteractable(true);
+  if (wasAsking) _selectFirstOf = menuCard;
 }
 
 void LevelOutcomeView::Play(const std::string& state) {
@@ -57,6 +85,18 @@ void LevelOutcomeView::Play(const std::string& state) {
   if (title) title->SetText(engine::Localization::Translate(won ? "level_won" : "level_lost"));
   if (prompt) prompt->SetText(engine::Localization::Translate(won ? "level_won_prompt" : "level_lost_prompt"));
   if (picture) picture->GetNode()->SetActive(won);
+  if (stats) stats->GetNode()->SetActive(won);
+  if (gold) gold->GetNode()->SetActive(won && _goldPaid >= 0);
+  _goldShown = -1;
+}
+
+void LevelOutcomeView::SetResult(float seconds, int mistakes, const std::string& rank, int goldPaid) {
+  const int s = std::max(0, static_cast<int>(seconds));
+  if (stats)
+    stats->SetText(fmt::format("{0} {1}:{2:02}    {3} {4}    {5} {6}", engine::Localization::Translate("result_time"),
+                               s / 60, s % 60, engine::Localization::Translate("result_mistakes"), mistakes,
+                               engine::Localization::Translate("result_rank"), rank));
+  _goldPaid = goldPaid;
 }
 
 void LevelOutcomeView::SetPicture(const std::string& picturePath) {
@@ -67,4 +107,12 @@ void LevelOutcomeView::SetPicture(const std::string& picturePath) {
 void LevelOutcomeView::Update() {
   // The unscaled clock: the panel counts even if the game's time were stopped.
   if (_state != "Wait") _shownFor += engine::Time::UnscaledDeltaTime();
+  if (_state == "Win" && gold && _goldPaid >= 0) {
+    const float k = std::min(1.0f, _shownFor / GOLD_COUNT_TIME);
+    const int shown = static_cast<int>(k * static_cast<float>(_goldPaid) + 0.5f);
+    if (shown != _goldShown) {  // a new text only when the number changes
+      _goldShown = shown;
+      gold->SetText("+" + std::to_string(shown));
+    }
+  }
 }

@@ -31,14 +31,26 @@ class LevelNameView : public View {
   void SetLevelName(const std::string& levelName);
 };
 
-// Resume, retry, back to the map, quit to the title. Cancel resumes.
+// Resume, retry, back to the map, quit to the title. Cancel resumes. Starting again and
+// quitting ask first, on a second card whose first answer keeps the level.
 class LevelPauseView : public View {
  public:
+  engine::Node* menuCard = nullptr;
+  engine::Node* questionCard = nullptr;
+  engine::ui::Text* questionText = nullptr;
+
   // Before the game's frame work, so the Escape that opens the menu does not also close it.
   int ExecutionOrder() const override { return -2000; }
 
+  void Ask(const std::string& question);
+  void CloseQuestion();
+  bool IsAsking() const;
+
  protected:
   void Update() override;
+
+ private:
+  engine::Node* _selectFirstOf = nullptr;  // the card whose first button takes the selection next frame
 };
 
 // "Wait" hides it, "Win" shows the solved picture, "Loose" the defeat. The player may go on
@@ -48,7 +60,14 @@ class LevelOutcomeView : public View {
   engine::ui::Image* picture = nullptr;
   engine::ui::Text* title = nullptr;
   engine::ui::Text* prompt = nullptr;
+  engine::ui::Text* stats = nullptr;  // time, mistakes and rank of a won level
+  engine::ui::Text* gold = nullptr;   // the gold the level paid, counted up
   float continueDelay = 0.8f;
+  static constexpr float GOLD_COUNT_TIME = 1.0f;
+
+  // What the win panel tells: the play's time in seconds, its mistakes, its rank letter and
+  // the gold it paid (counted up from 0; none shown below 0).
+  void SetResult(float seconds, int mistakes, const std::string& rank, int goldPaid);
 
   void Play(const std::string& state);
   const std::string& CurrentStateName() const { return _state; }
@@ -61,4 +80,6 @@ class LevelOutcomeView : public View {
  private:
   std::string _state = "Wait";
   float _shownFor = 0;
+  int _goldPaid = -1;
+  int _goldShown = -1;
 };

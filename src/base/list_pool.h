@@ -7,6 +7,8 @@
 #include <queue>
 #include <vector>
 
+#include "base/static_state.h"
+
 namespace Zuvo {
 
 template <class T>
@@ -32,6 +34,7 @@ class ListPool {
  private:
   static std::vector<std::unique_ptr<std::vector<T>>>& Items() {
     static std::vector<std::unique_ptr<std::vector<T>>> items;
+    static const base::StaticState::Registration spares{"ListPool", base::StaticState::POOLS, &Reset};
     return items;
   }
 };
@@ -58,6 +61,7 @@ class QueuePool {
  private:
   static std::vector<std::unique_ptr<std::deque<T>>>& Items() {
     static std::vector<std::unique_ptr<std::deque<T>>> items;
+    static const base::StaticState::Registration spares{"QueuePool", base::StaticState::POOLS, &Reset};
     return items;
   }
 };

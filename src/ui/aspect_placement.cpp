@@ -1,0 +1,19 @@
+#include "ui/aspect_placement.h"
+
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/ui/rect_transform.h"
+
+const AspectPlacement::Placement& AspectPlacement::For(engine::Int2 screen) const {
+  if (screen.y <= 0) return wide;
+  return static_cast<float>(screen.x) >= wideFromAspect * static_cast<float>(screen.y) ? wide : tall;
+}
+
+void AspectPlacement::Apply() {
+  auto* rect = GetNode()->GetComponent<engine::ui::RectTransform>();
+  if (!rect) return;
+  const Placement& p = For(engine::Engine::ScreenSize());
+  rect->SetAnchors(p.anchor, p.anchor);
+  rect->SetAnchoredPosition(p.position);
+  GetNode()->SetLocalScale({p.scale, p.scale, 1});
+}
