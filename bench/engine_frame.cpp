@@ -95,11 +95,16 @@ int main(int argc, char** argv) {
   int frames = 600;
   const char* shot = nullptr;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--window")) o.headless = false;
-    else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--width") && i + 1 < argc) o.width = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--height") && i + 1 < argc) o.height = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
+    if (!std::strcmp(argv[i], "--window"))
+      o.headless = false;
+    else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+      frames = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--width") && i + 1 < argc)
+      o.width = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--height") && i + 1 < argc)
+      o.height = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc)
+      shot = argv[++i];
   }
   if (!Engine::Init(o)) return 1;
   World::RegisterScene("Bench", BuildScene);

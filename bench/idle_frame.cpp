@@ -8,8 +8,8 @@
 
 #include "core/game.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/localization/localization.h"
+#include "engine/log.h"
 #include "scenes/scenes.h"
 
 namespace {

@@ -58,7 +58,8 @@ int main() {
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) eachFrame(i);
     const double cpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC / frames;
-    const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
     std::printf("20x20 level, %s: %.3f ms CPU per frame (%.3f ms wall), drawing excluded\n", label, cpu, wall);
   };
   measure("idle", 2000, [](int) { engine::Engine::Frame(kDt); });

@@ -8,9 +8,9 @@
 
 #include <random>
 
+#include "base/list_pool.h"
 #include "puzzle/grid_data.h"
 #include "puzzle/line_group_solver.h"
-#include "base/list_pool.h"
 
 namespace {
 
@@ -123,7 +123,11 @@ void BM_FullRecheck(benchmark::State& state) {
   state.counters["groups_proven"] = finished;
   state.SetLabel("20x20, " + std::to_string(state.range(0)) + "% of the picture filled");
 }
-BENCHMARK(BM_FullRecheck<false>)->Name("FullRecheck20x20/enumeration")->Arg(70)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRecheck<false>)
+    ->Name("FullRecheck20x20/enumeration")
+    ->Arg(70)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRecheck<true>)->Name("FullRecheck20x20/fast")->Arg(70)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -91,20 +91,22 @@ void SolveSet(benchmark::State& state, int width, int height, double density, in
     }
   }
   std::sort(ms.begin(), ms.end());
-  const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]; };
+  const auto at = [&](double q) {
+    return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
+  };
   state.counters["median_ms"] = at(0.5);
   state.counters["p90_ms"] = at(0.9);
   state.counters["max_ms"] = ms.back();
   state.counters["unique"] = unique;
   state.counters["multiple"] = multiple;
   state.counters["undecided"] = undecided;
-  state.SetLabel(std::to_string(count) + " of " + std::to_string(width) + "x" + std::to_string(height) +
-                 ", density " + std::to_string(density).substr(0, 4));
+  state.SetLabel(std::to_string(count) + " of " + std::to_string(width) + "x" + std::to_string(height) + ", density " +
+                 std::to_string(density).substr(0, 4));
 }
 
 // name, width, height, density, count, seed base
-#define SOLVER_SET(NAME, W, H, D, COUNT, SEED)                                                          \
-  void BM_##NAME(benchmark::State& state) { SolveSet(state, W, H, D, COUNT, SEED); }                  \
+#define SOLVER_SET(NAME, W, H, D, COUNT, SEED)                                       \
+  void BM_##NAME(benchmark::State& state) { SolveSet(state, W, H, D, COUNT, SEED); } \
   BENCHMARK(BM_##NAME)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 SOLVER_SET(Random20x20_d030, 20, 20, 0.30, 50, 3000);
@@ -123,12 +125,14 @@ SOLVER_SET(Stretch30x30_d040, 30, 30, 0.40, 10, 34000);
 void BM_LineSolvableSpider20x20(benchmark::State& state) {
   GridData grid;
   std::string error;
-  if (!puzzle_tool::ReadDesign(std::string(NONOQUEST_CONTENT_DIR) + "/Levels/20x20_giant_spider/picture.pxl", grid, error))
+  if (!puzzle_tool::ReadDesign(std::string(NONOQUEST_CONTENT_DIR) + "/Levels/20x20_giant_spider/picture.pxl", grid,
+                               error))
     return state.SkipWithError(error.c_str());
   const Clues clues = Clues::FromGrid(grid);
   for (auto _ : state) {
     const auto report = GridSolver::Solve(clues);
-    if (report.status != SolveStatus::Unique || !report.lineSolvable) state.SkipWithError("the spider should be line-solvable");
+    if (report.status != SolveStatus::Unique || !report.lineSolvable)
+      state.SkipWithError("the spider should be line-solvable");
     benchmark::DoNotOptimize(report);
   }
 }

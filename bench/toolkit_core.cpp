@@ -107,7 +107,9 @@ void BM_TimelineRun(benchmark::State& state) {
   Zuvo::TaskRunner runner;
   Zuvo::Timeline timeline;
   int fired = 0;
-  for (float t : {0.0f, 0.5f, 1.0f, 1.5f}) timeline.Call(t, [&fired](int step) { fired += step; }, 1);
+  for (float t : {0.0f, 0.5f, 1.0f, 1.5f})
+    timeline.Call(
+        t, [&fired](int step) { fired += step; }, 1);
   const long before = g_allocations.load();
   for (auto _ : state) {
     runner.Run(&timeline);

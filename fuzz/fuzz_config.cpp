@@ -7,6 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   core::Config config;
   config.Parse(fuzz::Text(data, size), "config.txt");
   for (const auto& [key, value] : config.vars)
-    if (key.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n:") != std::string::npos) std::abort();
+    if (key.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n:") != std::string::npos)
+      std::abort();
   return 0;
 }

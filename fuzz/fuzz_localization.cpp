@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)pointed;
-  if (!engine::WriteWholeFileAtomic(root.path + "/Localization/english.json", std::string(fuzz::Text(data, size)))) std::abort();
+  if (!engine::WriteWholeFileAtomic(root.path + "/Localization/english.json", std::string(fuzz::Text(data, size))))
+    std::abort();
   engine::Localization::Reset();
   engine::Localization::Init("english");
   // A term missing from the table is a warning naming the term, not the file: checked apart.

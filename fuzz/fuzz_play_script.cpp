@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (const app::Command& c : script->commands) {
     if (!std::isfinite(c.seconds) || c.seconds < 0 || c.seconds > 3600) std::abort();
-    const bool pointer = c.kind == app::CommandKind::Click || c.kind == app::CommandKind::Down ||
-                         c.kind == app::CommandKind::Move;
+    const bool pointer =
+        c.kind == app::CommandKind::Click || c.kind == app::CommandKind::Down || c.kind == app::CommandKind::Move;
     if (!std::isfinite(c.x) || !std::isfinite(c.y) || (pointer && (std::abs(c.x) > 1e6 || std::abs(c.y) > 1e6)))
       std::abort();
   }

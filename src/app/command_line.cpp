@@ -84,8 +84,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   };
   if (!ParseWindowSize(size, o.width, o.height))
     return refuse("--size: expected WxH between 320x240 and 16384x16384, got \"" + size + "\"");
-  if (!ParseSeed(seed, o.seed)) return refuse("--seed: expected a whole number from 0 to 18446744073709551615, got \"" + seed + "\"");
-  if (o.freshData && o.dataDir.empty()) return refuse("--fresh-data empties the folder given with --data-dir; give one");
+  if (!ParseSeed(seed, o.seed))
+    return refuse("--seed: expected a whole number from 0 to 18446744073709551615, got \"" + seed + "\"");
+  if (o.freshData && o.dataDir.empty())
+    return refuse("--fresh-data empties the folder given with --data-dir; give one");
   result.options = o;
   return result;
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/quest.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
-#include "core/quest.h"
 
 namespace app {
 
@@ -73,7 +73,8 @@ engine::Json DumpLevel(const GameStateLevel& level) {
   d["itemInUse"] = ItemName(level.ItemInUse());
   engine::Json drops = engine::Json::array();
   for (const Drop& drop : level.ActiveDrops())
-    drops.push_back({{"item", ItemName(drop.itemID)}, {"line", drop.isRow ? "row" : "column"}, {"index", drop.lineIndex}});
+    drops.push_back(
+        {{"item", ItemName(drop.itemID)}, {"line", drop.isRow ? "row" : "column"}, {"index", drop.lineIndex}});
   d["drops"] = drops;
   const engine::Int2 c = level.Cursor();
   d["cursor"] = engine::Json::array({c.x, c.y});

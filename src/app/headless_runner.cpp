@@ -32,7 +32,9 @@ engine::Json ScriptValue(const std::string& text) {
 
 // A dump's text as printed: any string that is not valid UTF-8 (a level name from the command
 // line, say) is printed with replacement characters rather than stopping the run.
-std::string DumpText(const engine::Json& json) { return json.dump(-1, ' ', false, engine::Json::error_handler_t::replace); }
+std::string DumpText(const engine::Json& json) {
+  return json.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+}
 
 bool Compare(const engine::Json& found, CompareOp op, const engine::Json& wanted) {
   if (found.is_number() && wanted.is_number()) {
@@ -123,8 +125,7 @@ bool HeadlessRunner::Execute(const Command& c) {
       }
       return true;
     }
-    case CommandKind::Until:
-      return RunUntil(c.args[0], c.seconds, c.line);
+    case CommandKind::Until: return RunUntil(c.args[0], c.seconds, c.line);
     case CommandKind::Key:
     case CommandKind::KeyDown:
     case CommandKind::KeyUp: {
@@ -149,7 +150,8 @@ bool HeadlessRunner::Execute(const Command& c) {
     case CommandKind::PadDown:
     case CommandKind::PadUp: {
       const int b = c.padButton;
-      Press(c.kind != CommandKind::PadUp, c.kind == CommandKind::Pad, [b](bool down) { Input::FeedPadButton(b, down); });
+      Press(c.kind != CommandKind::PadUp, c.kind == CommandKind::Pad,
+            [b](bool down) { Input::FeedPadButton(b, down); });
       return true;
     }
     case CommandKind::Stick: {
@@ -183,13 +185,9 @@ bool HeadlessRunner::Execute(const Command& c) {
       });
       return true;
     }
-    case CommandKind::Up:
-      Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
-      return true;
-    case CommandKind::Cell:
-      return MovePointerToCell(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line));
-    case CommandKind::Autosolve:
-      return Autosolve(Where(c.line), [this] { Frame(); });
+    case CommandKind::Up: Engine::QueueInput([] { Input::FeedPointerButton(0, false); }); return true;
+    case CommandKind::Cell: return MovePointerToCell(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line));
+    case CommandKind::Autosolve: return Autosolve(Where(c.line), [this] { Frame(); });
     case CommandKind::Give: {
       Game* game = Game::Get();
       if (!game) return true;
@@ -222,8 +220,7 @@ bool HeadlessRunner::Execute(const Command& c) {
       std::printf("%s\n", DumpText(DumpGame()).c_str());
       std::fflush(stdout);
       return true;
-    case CommandKind::Expect:
-      return Expect(c);
+    case CommandKind::Expect: return Expect(c);
     case CommandKind::Option:
       if (Game* game = Game::Get()) {
         const bool on = c.args[1] == "on";
@@ -231,9 +228,7 @@ bool HeadlessRunner::Execute(const Command& c) {
         if (c.args[0] == "zen") game->options.zen = on;
       }
       return true;
-    case CommandKind::Quit:
-      _quit = true;
-      return true;
+    case CommandKind::Quit: _quit = true; return true;
   }
   return true;
 }

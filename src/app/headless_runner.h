@@ -9,7 +9,7 @@
 namespace app {
 
 struct RunnerOptions {
-  std::string shotsDir;   // empty: shots are skipped
+  std::string shotsDir;  // empty: shots are skipped
   float dt = 1.0f / 60.0f;
 };
 

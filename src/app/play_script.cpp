@@ -14,14 +14,28 @@ namespace app {
 namespace {
 const std::map<std::string, CommandKind>& Kinds() {
   static const std::map<std::string, CommandKind> kinds = {
-      {"frames", CommandKind::Frames}, {"wait", CommandKind::Wait},       {"until", CommandKind::Until},
-      {"key", CommandKind::Key},       {"keydown", CommandKind::KeyDown}, {"keyup", CommandKind::KeyUp},
+      {"frames", CommandKind::Frames},
+      {"wait", CommandKind::Wait},
+      {"until", CommandKind::Until},
+      {"key", CommandKind::Key},
+      {"keydown", CommandKind::KeyDown},
+      {"keyup", CommandKind::KeyUp},
       {"keys", CommandKind::Keys},
-      {"pad", CommandKind::Pad},       {"paddown", CommandKind::PadDown}, {"padup", CommandKind::PadUp},
-      {"stick", CommandKind::Stick},   {"click", CommandKind::Click},     {"down", CommandKind::Down},
-      {"move", CommandKind::Move},     {"up", CommandKind::Up},           {"cell", CommandKind::Cell},
-      {"autosolve", CommandKind::Autosolve}, {"shot", CommandKind::Shot}, {"dump", CommandKind::Dump},
-      {"expect", CommandKind::Expect}, {"option", CommandKind::Option}, {"quit", CommandKind::Quit},
+      {"pad", CommandKind::Pad},
+      {"paddown", CommandKind::PadDown},
+      {"padup", CommandKind::PadUp},
+      {"stick", CommandKind::Stick},
+      {"click", CommandKind::Click},
+      {"down", CommandKind::Down},
+      {"move", CommandKind::Move},
+      {"up", CommandKind::Up},
+      {"cell", CommandKind::Cell},
+      {"autosolve", CommandKind::Autosolve},
+      {"shot", CommandKind::Shot},
+      {"dump", CommandKind::Dump},
+      {"expect", CommandKind::Expect},
+      {"option", CommandKind::Option},
+      {"quit", CommandKind::Quit},
       {"give", CommandKind::Give},
   };
   return kinds;
@@ -87,9 +101,14 @@ const char* const kStates[] = {"TITLE", "INTRO", "MAP", "LEVEL", "ENDING"};
 
 int PadButtonFromName(const std::string& name) {
   using namespace engine::PadButtons;
-  static const std::map<std::string, int> buttons = {{"A", A},         {"B", B},       {"X", X},
-                                                     {"Y", Y},         {"Back", Back}, {"Start", Start},
-                                                     {"LB", LeftShoulder}, {"RB", RightShoulder}};
+  static const std::map<std::string, int> buttons = {{"A", A},
+                                                     {"B", B},
+                                                     {"X", X},
+                                                     {"Y", Y},
+                                                     {"Back", Back},
+                                                     {"Start", Start},
+                                                     {"LB", LeftShoulder},
+                                                     {"RB", RightShoulder}};
   auto it = buttons.find(name);
   return it == buttons.end() ? -1 : it->second;
 }
@@ -160,8 +179,8 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
           return fail(w[0] + " takes a button: A, B, X, Y, Back, Start, LB, RB");
         break;
       case CommandKind::Stick:
-        if (n != 2 || !ParseDouble(c.args[0], c.x) || !ParseDouble(c.args[1], c.y) || c.x < -1 || c.x > 1 ||
-            c.y < -1 || c.y > 1)
+        if (n != 2 || !ParseDouble(c.args[0], c.x) || !ParseDouble(c.args[1], c.y) || c.x < -1 || c.x > 1 || c.y < -1 ||
+            c.y > 1)
           return fail("stick takes X Y between -1 and 1");
         break;
       case CommandKind::Click:

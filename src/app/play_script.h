@@ -8,8 +8,29 @@
 namespace app {
 
 enum class CommandKind {
-  Frames, Wait, Until, Key, Keys, KeyDown, KeyUp, Pad, PadDown, PadUp, Stick,
-  Click, Down, Move, Up, Cell, Autosolve, Give, Shot, Dump, Expect, Option, Quit,
+  Frames,
+  Wait,
+  Until,
+  Key,
+  Keys,
+  KeyDown,
+  KeyUp,
+  Pad,
+  PadDown,
+  PadUp,
+  Stick,
+  Click,
+  Down,
+  Move,
+  Up,
+  Cell,
+  Autosolve,
+  Give,
+  Shot,
+  Dump,
+  Expect,
+  Option,
+  Quit,
 };
 
 enum class CompareOp { Eq, Ne, Lt, Le, Gt, Ge };
@@ -19,11 +40,11 @@ struct Command {
   int line = 0;
   std::vector<std::string> args;  // as written, validated by the parser
   // Parsed values, where the command has them.
-  int count = 0;           // frames N, keys N
-  double seconds = 0;      // wait S, until ... S
-  double x = 0, y = 0;     // pointer, stick, cell
-  int keyCode = 0;         // key commands
-  int padButton = 0;       // pad commands
+  int count = 0;        // frames N, keys N
+  double seconds = 0;   // wait S, until ... S
+  double x = 0, y = 0;  // pointer, stick, cell
+  int keyCode = 0;      // key commands
+  int padButton = 0;    // pad commands
   CompareOp op = CompareOp::Eq;
 };
 

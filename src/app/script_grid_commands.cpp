@@ -63,10 +63,14 @@ bool Autosolve(const std::string& where, const std::function<void()>& frame) {
       if (!grid->IsGoodCell(x, y) || board.GetStatus(x, y) == CellStatus::Filled) continue;
       for (int guard = 0; guard < 200 && level->Cursor() != engine::Int2{x, y}; ++guard) {
         const engine::Int2 c = level->Cursor();
-        if (c.x < x) PressKey(engine::Keys::Right, frame);
-        else if (c.x > x) PressKey(engine::Keys::Left, frame);
-        else if (c.y < y) PressKey(engine::Keys::Up, frame);
-        else PressKey(engine::Keys::Down, frame);
+        if (c.x < x)
+          PressKey(engine::Keys::Right, frame);
+        else if (c.x > x)
+          PressKey(engine::Keys::Left, frame);
+        else if (c.y < y)
+          PressKey(engine::Keys::Up, frame);
+        else
+          PressKey(engine::Keys::Down, frame);
         if (level->GetState() != GameStateLevel::State::Play) return true;
       }
       if (level->Cursor() != engine::Int2{x, y}) {

@@ -14,11 +14,11 @@ class StaticState {
   // Places in the teardown order, first reset first: what holds references into other state
   // goes before what it points into (scenes before textures, everything before the log).
   enum Rank : int {
-    SCENES = 0,      // the loaded scenes, their nodes and components
-    GAME = 100,      // the game's registries, tuning and runners
+    SCENES = 0,  // the loaded scenes, their nodes and components
+    GAME = 100,  // the game's registries, tuning and runners
     INPUT = 200,
     TIME = 300,
-    ASSETS = 400,    // resources, textures, text, fonts, animation and audio assets
+    ASSETS = 400,  // resources, textures, text, fonts, animation and audio assets
     PATHS = 500,
     PUZZLE = 600,
     POOLS = 700,

@@ -57,20 +57,21 @@ void Boot::LoadLevelScene() {
 }
 
 void Boot::LoadLevelDescriptions() {
-  engine::Resources::LoadJsonAsync(core::LevelDescriptionRegistry::ASSET_NAME, [this](std::optional<engine::Json> json) {
-    engine::Log::Info("Loaded level descriptions ({0} ms).", StepMilliseconds());
-    auto registry = std::make_unique<core::LevelDescriptionRegistry>();
-    const std::string source = std::string(core::LevelDescriptionRegistry::ASSET_NAME) + ".json";
-    if (!json) {
-      if (!engine::Resources::Exists(core::LevelDescriptionRegistry::ASSET_NAME, ".json"))
-        engine::Log::Error("{0} is missing; the map shows no level pictures.", source);
-    } else {
-      registry->ReadFrom(*json, source);
-    }
-    registry->Init();
-    Game::Get()->levelDescriptions = std::move(registry);
-    LoadAssetBundles();
-  });
+  engine::Resources::LoadJsonAsync(
+      core::LevelDescriptionRegistry::ASSET_NAME, [this](std::optional<engine::Json> json) {
+        engine::Log::Info("Loaded level descriptions ({0} ms).", StepMilliseconds());
+        auto registry = std::make_unique<core::LevelDescriptionRegistry>();
+        const std::string source = std::string(core::LevelDescriptionRegistry::ASSET_NAME) + ".json";
+        if (!json) {
+          if (!engine::Resources::Exists(core::LevelDescriptionRegistry::ASSET_NAME, ".json"))
+            engine::Log::Error("{0} is missing; the map shows no level pictures.", source);
+        } else {
+          registry->ReadFrom(*json, source);
+        }
+        registry->Init();
+        Game::Get()->levelDescriptions = std::move(registry);
+        LoadAssetBundles();
+      });
 }
 
 void Boot::LoadAssetBundles() {

@@ -115,4 +115,5 @@ bool CVarList::ReadFrom(const engine::Json& json, const std::string& source) {
 }  // namespace core
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kCVarListState{"CVarList", base::StaticState::GAME, [] { core::CVarList::Reset(); }};
+static const base::StaticState::Registration kCVarListState{"CVarList", base::StaticState::GAME,
+                                                            [] { core::CVarList::Reset(); }};

@@ -34,4 +34,5 @@ void Effects::Update(float dt) { Runner().Update(dt); }
 void Effects::Reset() { Runner().KillAll(); }
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kEffectsState{"Effects", base::StaticState::GAME, [] { Effects::Reset(); }};
+static const base::StaticState::Registration kEffectsState{"Effects", base::StaticState::GAME,
+                                                           [] { Effects::Reset(); }};

@@ -3,12 +3,12 @@
 #include "base/static_state.h"
 #include "core/config.h"
 #include "core/effects.h"
+#include "core/quest.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
-#include "core/quest.h"
 #include "ui/fade_view.h"
 #include "ui/view.h"
 
@@ -115,4 +115,7 @@ void Game::OnApplicationPause(bool pause) {
 }
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kGameState{"Game", base::StaticState::GAME, [] { Game::models.Clear(); Game::SetDevelopmentLevelOverride(""); }};
+static const base::StaticState::Registration kGameState{"Game", base::StaticState::GAME, [] {
+                                                          Game::models.Clear();
+                                                          Game::SetDevelopmentLevelOverride("");
+                                                        }};

@@ -4,7 +4,11 @@
 
 GameStateLevelInputs::GameStateLevelInputs(int levelIndex_, std::string levelName_, bool isLastLevel_, BiomeID biome_,
                                            const Quest* quest_)
-    : levelName(std::move(levelName_)), isLastLevel(isLastLevel_), biome(biome_), levelIndex(levelIndex_), quest(quest_) {
+    : levelName(std::move(levelName_)),
+      isLastLevel(isLastLevel_),
+      biome(biome_),
+      levelIndex(levelIndex_),
+      quest(quest_) {
   Game* game = Game::Get();
   isAlreadyDone = game && game->save.IsLevelDone(levelName);
 }

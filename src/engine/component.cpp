@@ -10,9 +10,7 @@ void Component::SetEnabled(bool enabled) {
   RefreshEnabledState();
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return _enabled && !_destroyed && _node && _node->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _node && _node->ActiveInHierarchy(); }
 
 void Component::RefreshEnabledState() {
   if (_destroyed || !_node) return;

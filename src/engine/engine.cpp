@@ -80,7 +80,9 @@ bool Backend::Screenshot(const std::string& file) {
 bool Engine::IsRunning() { return S().running; }
 bool Engine::IsHeadless() { return S().options.headless; }
 Backend* Engine::GetBackend() { return S().backend.get(); }
-Int2 Engine::ScreenSize() { return S().backend ? S().backend->ScreenSize() : Int2{S().options.width, S().options.height}; }
+Int2 Engine::ScreenSize() {
+  return S().backend ? S().backend->ScreenSize() : Int2{S().options.width, S().options.height};
+}
 
 void Engine::Frame(float dt) {
   EngineState& s = S();
@@ -150,8 +152,6 @@ void Engine::SetApplicationPauseHandler(std::function<void(bool)> handler) { S()
 void Engine::SetQuitHandler(std::function<void()> handler) { S().quitHandler = std::move(handler); }
 bool Engine::HasFocus() { return S().focused && !S().minimized; }
 
-double Engine::Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - S().start).count();
-}
+double Engine::Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - S().start).count(); }
 
 }  // namespace engine

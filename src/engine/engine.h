@@ -16,7 +16,7 @@ namespace engine {
 
 struct EngineOptions {
   bool headless = false;
-  int width = 1920;   // window (or off-screen surface) size in pixels
+  int width = 1920;  // window (or off-screen surface) size in pixels
   int height = 1080;
   bool fullscreen = false;
   bool vsync = true;
@@ -57,7 +57,10 @@ class Backend {
   // Headless backends may be resized by scripts and tests; window backends ignore it.
   virtual void Resize(int width, int height) { (void)width, (void)height; }
   // The last drawn frame's pixels (top row first); false when there is none.
-  virtual bool ReadPixels(Picture& out) { (void)out; return false; }
+  virtual bool ReadPixels(Picture& out) {
+    (void)out;
+    return false;
+  }
 };
 
 // Creates the backend named by the options; each backend lives in its own folder.

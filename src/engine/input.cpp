@@ -229,4 +229,5 @@ void Input::Reset() { S() = InputState{}; }
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kInputState{"Input", base::StaticState::INPUT, [] { engine::Input::Reset(); }};
+static const base::StaticState::Registration kInputState{"Input", base::StaticState::INPUT,
+                                                         [] { engine::Input::Reset(); }};

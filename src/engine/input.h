@@ -26,7 +26,7 @@ enum class PadAxis { LeftX = 0, LeftY, RightX, RightY, TriggerLeft, TriggerRight
 
 struct Touch {
   int64_t fingerId = 0;
-  Vec2 position;  // window pixels, y down
+  Vec2 position;       // window pixels, y down
   bool began = false;  // went down this frame
   bool ended = false;  // went up this frame
 };

@@ -23,11 +23,17 @@ class Log {
 
   // Texts use positional placeholders: Log::Info("Loaded global scene ({0} ms).", ms).
   template <class... A>
-  static void Info(std::string_view format, A&&... args) { Write(LogLevel::Info, Format(format, args...)); }
+  static void Info(std::string_view format, A&&... args) {
+    Write(LogLevel::Info, Format(format, args...));
+  }
   template <class... A>
-  static void Warning(std::string_view format, A&&... args) { Write(LogLevel::Warning, Format(format, args...)); }
+  static void Warning(std::string_view format, A&&... args) {
+    Write(LogLevel::Warning, Format(format, args...));
+  }
   template <class... A>
-  static void Error(std::string_view format, A&&... args) { Write(LogLevel::Error, Format(format, args...)); }
+  static void Error(std::string_view format, A&&... args) {
+    Write(LogLevel::Error, Format(format, args...));
+  }
 
   static void Write(LogLevel level, std::string text);
 

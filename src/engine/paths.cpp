@@ -133,4 +133,5 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kPathsState{"Paths", base::StaticState::PATHS, [] { engine::Paths::Reset(); }};
+static const base::StaticState::Registration kPathsState{"Paths", base::StaticState::PATHS,
+                                                         [] { engine::Paths::Reset(); }};

@@ -24,4 +24,5 @@ void Random::Seed(uint64_t seed) {
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kRandomState{"Random", base::StaticState::TIME, [] { engine::Random::Seed(1); }};
+static const base::StaticState::Registration kRandomState{"Random", base::StaticState::TIME,
+                                                          [] { engine::Random::Seed(1); }};

@@ -182,4 +182,5 @@ bool SavePng(const Picture& picture, const std::string& file, std::string& error
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kResourcesState{"Resources", base::StaticState::ASSETS, [] { engine::Resources::Reset(); }};
+static const base::StaticState::Registration kResourcesState{"Resources", base::StaticState::ASSETS,
+                                                             [] { engine::Resources::Reset(); }};

@@ -223,4 +223,5 @@ void World::Reset(bool forgetBuilders) {
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kWorldState{"World", base::StaticState::SCENES, [] { engine::World::Reset(true); }};
+static const base::StaticState::Registration kWorldState{"World", base::StaticState::SCENES,
+                                                         [] { engine::World::Reset(true); }};

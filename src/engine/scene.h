@@ -71,9 +71,9 @@ class World {
   static void PostNextFrame(std::function<void()> callback);
 
   // Frame passes --------------------------------------------------------------------------
-  static void Update();     // Start for new components, then Update, in execution order
+  static void Update();  // Start for new components, then Update, in execution order
   static void LateUpdate();
-  static void EndOfFrame(); // deferred destroys and unloads, then posted callbacks and finished loads
+  static void EndOfFrame();  // deferred destroys and unloads, then posted callbacks and finished loads
   // Every active, enabled component of the loaded scenes, in hierarchy order.
   static void CollectComponents(std::vector<Component*>& out);
 

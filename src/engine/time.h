@@ -6,11 +6,11 @@ namespace engine {
 
 class Time {
  public:
-  static float DeltaTime() { return s_deltaTime; }            // scaled by the time scale
+  static float DeltaTime() { return s_deltaTime; }  // scaled by the time scale
   static float UnscaledDeltaTime() { return s_unscaledDeltaTime; }
   static float TimeScale() { return s_timeScale; }
   static void SetTimeScale(float scale) { s_timeScale = scale < 0 ? 0 : scale; }
-  static double GameTime() { return s_time; }                // scaled seconds since start
+  static double GameTime() { return s_time; }  // scaled seconds since start
   static double UnscaledTime() { return s_unscaledTime; }
   static int64_t FrameCount() { return s_frameCount; }
 

@@ -24,7 +24,8 @@ bool CharImageAtlas::ReadFrom(const engine::Json& json, const std::string& sourc
     return it != json.end() && it->is_number_integer() ? it->get<int>() : 0;
   };
   const int cellW = count("cellWidth"), cellH = count("cellHeight"), columns = count("columns");
-  if (cellW <= 0 || cellH <= 0 || columns <= 0) return fail("\"cellWidth\", \"cellHeight\" and \"columns\" must be positive.");
+  if (cellW <= 0 || cellH <= 0 || columns <= 0)
+    return fail("\"cellWidth\", \"cellHeight\" and \"columns\" must be positive.");
   engine::TexturePtr texture = engine::TextureCache::Load(picture->get<std::string>());
   if (!texture) return fail("its picture cannot be loaded.");
   const int rows = (static_cast<int>(keys->size()) + columns - 1) / columns;

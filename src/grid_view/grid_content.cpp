@@ -44,17 +44,23 @@ bool ReadEntry(const engine::Json& e, puzzle::GridSize::Value& v, std::string& p
   }
   v.size = {(*size)[0].get<int>(), (*size)[1].get<int>()};
   const std::pair<const char*, float*> numbers[] = {
-      {"xOffsetFromCenter", &v.xOffsetFromCenter}, {"yOffsetFromCenter", &v.yOffsetFromCenter},
-      {"gridWidth", &v.gridWidth},                 {"gridHeight", &v.gridHeight},
-      {"gridHeightOnReveal", &v.gridHeightOnReveal}, {"leftSideSize", &v.leftSideSize},
-      {"topSideSize", &v.topSideSize},             {"separatorSize", &v.separatorSize},
+      {"xOffsetFromCenter", &v.xOffsetFromCenter},
+      {"yOffsetFromCenter", &v.yOffsetFromCenter},
+      {"gridWidth", &v.gridWidth},
+      {"gridHeight", &v.gridHeight},
+      {"gridHeightOnReveal", &v.gridHeightOnReveal},
+      {"leftSideSize", &v.leftSideSize},
+      {"topSideSize", &v.topSideSize},
+      {"separatorSize", &v.separatorSize},
       {"numberTextOffset", &v.numberTextOffset},
   };
   for (const auto& [key, field] : numbers)
     if (!ReadFloat(e, key, *field, problem)) return false;
   const std::pair<const char*, std::string*> sprites[] = {
-      {"frameSprite", &v.frameSprite},   {"selectorSprite", &v.selectorSprite},
-      {"selectorBlockedSprite", &v.selectorBlockedSprite}, {"crossSprite", &v.crossSprite},
+      {"frameSprite", &v.frameSprite},
+      {"selectorSprite", &v.selectorSprite},
+      {"selectorBlockedSprite", &v.selectorBlockedSprite},
+      {"crossSprite", &v.crossSprite},
       {"filledSprite", &v.filledSprite},
   };
   for (const auto& [key, field] : sprites)
@@ -82,8 +88,8 @@ bool ReadGridSizes(const engine::Json& json, const std::string& source, puzzle::
     if (!ReadEntry(e, v, problem)) {
       engine::Log::Error("{0}: size entry {1} is skipped: {2}.", source, index, problem);
     } else if (out.HasSize(v.size)) {
-      engine::Log::Error("{0}: size entry {1} repeats the size {2}x{3}; the first one is kept.", source, index, v.size.x,
-                         v.size.y);
+      engine::Log::Error("{0}: size entry {1} repeats the size {2}x{3}; the first one is kept.", source, index,
+                         v.size.x, v.size.y);
     } else {
       out.values.push_back(std::move(v));
     }
@@ -137,7 +143,8 @@ bool GridSpriteCatalogue::ReadFrom(const engine::Json& json, const std::string& 
       return true;
     };
     float border[4] = {0, 0, 0, 0}, pivot[2] = {0.5f, 0.5f};
-    if (!numbers("pixelsPerUnit", 1, &entry.pixelsPerUnit) || !numbers("border", 4, border) || !numbers("pivot", 2, pivot)) {
+    if (!numbers("pixelsPerUnit", 1, &entry.pixelsPerUnit) || !numbers("border", 4, border) ||
+        !numbers("pivot", 2, pivot)) {
       engine::Log::Error("{0}: sprite \"{1}\": \"pixelsPerUnit\" must be a number, \"border\" four and \"pivot\" two.",
                          source, id);
     }
@@ -170,7 +177,8 @@ engine::SpritePtr GridSpriteCatalogue::Get(const std::string& id) const {
   if (id.empty()) return nullptr;
   auto it = _entries.find(id);
   if (it == _entries.end()) {
-    if (!_reportedUnknown[id]) engine::Log::Error("{0}: no sprite \"{1}\".", _source.empty() ? "Grid sprites" : _source, id);
+    if (!_reportedUnknown[id])
+      engine::Log::Error("{0}: no sprite \"{1}\".", _source.empty() ? "Grid sprites" : _source, id);
     _reportedUnknown[id] = true;
     return nullptr;
   }

@@ -69,7 +69,8 @@ void GridLayout::Compute(const puzzle::GridSize::Value& entry, int w, int h, int
   numberTextOffset = FixForPixelPerfectFrom1080P(numberOffset);
   separatorSize = std::max(FixForPixelPerfectFrom1080P(entry.separatorSize), 2.0f / ppu);
 
-  position = {FixForPixelPerfectFrom1080P(entry.xOffsetFromCenter), FixForPixelPerfectFrom1080P(entry.yOffsetFromCenter), z};
+  position = {FixForPixelPerfectFrom1080P(entry.xOffsetFromCenter),
+              FixForPixelPerfectFrom1080P(entry.yOffsetFromCenter), z};
   botLeftCellPos = position + engine::Vec3(cellSize * (0.5f - static_cast<float>(width) * 0.5f),
                                            cellSize * (0.5f - static_cast<float>(height) * 0.5f), 0);
   botLeftPos = botLeftCellPos - engine::Vec3(cellSize * 0.5f, cellSize * 0.5f, 0);

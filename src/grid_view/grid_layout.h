@@ -26,7 +26,8 @@ class GridLayout {
 
   // Lays out a grid of `width` x `height` cells from `entry` on a screen of the given size,
   // centred on the entry's offset. `z` is kept as the grid's depth.
-  void Compute(const puzzle::GridSize::Value& entry, int width, int height, int pixelWidth, int pixelHeight, float z = 0);
+  void Compute(const puzzle::GridSize::Value& entry, int width, int height, int pixelWidth, int pixelHeight,
+               float z = 0);
 
   // A length rounded down to whole screen pixels.
   float FixForPixelPerfect(float size) const;

@@ -73,7 +73,8 @@ void GridSelector_PC::Update() {
 }
 
 void GridSelector_PC::TrackFrozenKeys() {
-  const bool started = _inputs->GetActionStart(InputAction::GRID_FILL) || _inputs->GetActionStart(InputAction::GRID_CROSS);
+  const bool started =
+      _inputs->GetActionStart(InputAction::GRID_FILL) || _inputs->GetActionStart(InputAction::GRID_CROSS);
   const bool held = _inputs->GetAction(InputAction::GRID_FILL) || _inputs->GetAction(InputAction::GRID_CROSS);
   if (started || !held) _keyGestureOpen = false;
 }
@@ -204,6 +205,7 @@ void GridSelector_PC::Act(bool isFirst, bool padMovement) {
   if (!_interactionHandler) return;
   if (!_interactionHandler->SelectCell(_selection, _currentInteraction, isFirst)) return;
   // The player must release and press again to keep moving.
-  for (InputAction a : {InputAction::UP, InputAction::DOWN, InputAction::LEFT, InputAction::RIGHT}) _inputs->StopRepetition(a);
+  for (InputAction a : {InputAction::UP, InputAction::DOWN, InputAction::LEFT, InputAction::RIGHT})
+    _inputs->StopRepetition(a);
   if (padMovement) _inputs->StopMoveRepetition();
 }

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "engine/math.h"
+#include "grid_view/cell_status.h"
 #include "grid_view/i_grid_view.h"
 #include "input/direction.h"
 #include "input/i_input_manager.h"
 #include "input/input_action.h"
-#include "grid_view/cell_status.h"
 #include "toolkit/property.h"
 
 class IGridSelectorHandler {

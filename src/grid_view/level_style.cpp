@@ -10,10 +10,14 @@ bool GridViewStyle::ReadFrom(const engine::Json& json, const std::string& source
     return false;
   }
   const std::pair<const char*, engine::Color*> fields[] = {
-      {"cellSeparatorColor", &cellSeparatorColor}, {"cellSeparatorStrongColor", &cellSeparatorStrongColor},
-      {"cellSideColor1", &cellSideColor1},         {"cellSideColor2", &cellSideColor2},
-      {"cellColor1A", &cellColor1A},               {"cellColor1B", &cellColor1B},
-      {"cellColor2A", &cellColor2A},               {"cellColor2B", &cellColor2B},
+      {"cellSeparatorColor", &cellSeparatorColor},
+      {"cellSeparatorStrongColor", &cellSeparatorStrongColor},
+      {"cellSideColor1", &cellSideColor1},
+      {"cellSideColor2", &cellSideColor2},
+      {"cellColor1A", &cellColor1A},
+      {"cellColor1B", &cellColor1B},
+      {"cellColor2A", &cellColor2A},
+      {"cellColor2B", &cellColor2B},
   };
   std::string problem;
   for (const auto& [key, color] : fields) {

@@ -18,7 +18,8 @@ class MeshBuilder {
 
   // A triangle with texture coordinates (0, 0) or the given ones.
   void Triangle(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3);
-  void Triangle(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, engine::Vec2 uv1, engine::Vec2 uv2, engine::Vec2 uv3);
+  void Triangle(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, engine::Vec2 uv1, engine::Vec2 uv2,
+                engine::Vec2 uv3);
   // Two triangles: (p1, p2, p3) and (p1, p3, p4).
   void Quad(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, engine::Vec3 p4);
   void Quad(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, engine::Vec3 p4, engine::Vec2 uv1, engine::Vec2 uv2,

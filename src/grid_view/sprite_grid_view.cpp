@@ -62,7 +62,8 @@ bool SpriteGridView::Generate(const LevelStyle& levelStyle, const puzzle::GridDa
     nVerticalCell = dataSource->Height();
   }
   const int w = nHorizontalCell, h = nVerticalCell;
-  _spriteSideMaterial = std::make_shared<engine::Material>(spriteSideMaterial ? *spriteSideMaterial : engine::Material());
+  _spriteSideMaterial =
+      std::make_shared<engine::Material>(spriteSideMaterial ? *spriteSideMaterial : engine::Material());
   spriteSideAlpha = 1;
   DestroyPreviousGeneration();
   _cells.assign(static_cast<size_t>(w > 0 && h > 0 ? w * h : 0), nullptr);

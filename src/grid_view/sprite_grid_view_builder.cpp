@@ -46,8 +46,9 @@ std::shared_ptr<const engine::AnimatorController> MakePulseController() {
   clip->length = SpriteGridCell::FX_PERIOD;
   clip->loop = true;
   const float half = SpriteGridCell::FX_PERIOD * 0.5f;
-  clip->SetCurve(engine::ClipProperty::Alpha,
-                 engine::AnimationCurve({{0, 0.3f, 0, 0}, {half, 0.8f, 0, 0}, {SpriteGridCell::FX_PERIOD, 0.3f, 0, 0}}));
+  clip->SetCurve(
+      engine::ClipProperty::Alpha,
+      engine::AnimationCurve({{0, 0.3f, 0, 0}, {half, 0.8f, 0, 0}, {SpriteGridCell::FX_PERIOD, 0.3f, 0, 0}}));
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->name = "CellFX";
   controller->states.push_back({SpriteGridCell::FX_STATE, clip, 1, ""});

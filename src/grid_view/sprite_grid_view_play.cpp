@@ -52,7 +52,8 @@ bool SpriteGridView::GetCellCoords(Vec2 cursorPos, Int2& coords) const {
 
 bool SpriteGridView::GetCellCoordsConstrained(Vec2 cursorPos, Int2& coords) const {
   const bool inside = GetCellCoords(cursorPos, coords);
-  coords = {std::clamp(coords.x, 0, std::max(nHorizontalCell - 1, 0)), std::clamp(coords.y, 0, std::max(nVerticalCell - 1, 0))};
+  coords = {std::clamp(coords.x, 0, std::max(nHorizontalCell - 1, 0)),
+            std::clamp(coords.y, 0, std::max(nVerticalCell - 1, 0))};
   return inside;
 }
 
@@ -94,18 +95,14 @@ void SpriteGridView::SetSelectionType(GridSelectionTypeID selectionType) {
 void SpriteGridView::UpdateSelectionFX() {
   const Int2 c = selector ? selector->SelectedCell : Int2{0, 0};
   switch (_selectionType) {
-    case GridSelectionTypeID::CrossLines:
-      RefreshFXCross(c, CellFX::Fire);
-      break;
+    case GridSelectionTypeID::CrossLines: RefreshFXCross(c, CellFX::Fire); break;
     case GridSelectionTypeID::Zone3x3: {
       Int2 min, max;
       GridUtils::ExpandFromCell(c, 1, Size(), min, max);
       RefreshFXZone(min, max, CellFX::Thunder);
       break;
     }
-    case GridSelectionTypeID::Default:
-      ClearFXZone();
-      break;
+    case GridSelectionTypeID::Default: ClearFXZone(); break;
   }
 }
 

@@ -40,7 +40,8 @@ engine::SpritePtr SpriteItemThumbnail::GetPictogram(ItemID id) {
   if (!path) return nullptr;
   engine::TexturePtr texture = engine::TextureCache::Load(path);
   if (!texture) return nullptr;
-  return engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+  return engine::Sprite::Create(texture,
+                                {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
                                 {0.5f, 0.5f}, static_cast<float>(texture->Height()));
 }
 
@@ -85,4 +86,5 @@ void SpriteItemThumbnail::Update() {
 }
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kSpriteItemThumbnailState{"SpriteItemThumbnail", base::StaticState::GAME, [] { SpriteItemThumbnail::ResetStatics(); }};
+static const base::StaticState::Registration kSpriteItemThumbnailState{"SpriteItemThumbnail", base::StaticState::GAME,
+                                                                       [] { SpriteItemThumbnail::ResetStatics(); }};

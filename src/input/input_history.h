@@ -18,7 +18,9 @@ struct InputHistory {
   void Clear() { buffer.Clear(); }
   // The newest entries, oldest first, are exactly `ids`; an empty list always matches.
   bool FinishWith(std::span<const int> ids) const;
-  bool FinishWith(std::initializer_list<int> ids) const { return FinishWith(std::span<const int>(ids.begin(), ids.size())); }
+  bool FinishWith(std::initializer_list<int> ids) const {
+    return FinishWith(std::span<const int>(ids.begin(), ids.size()));
+  }
 
   Zuvo::RingBuffer<Log> buffer;
 };

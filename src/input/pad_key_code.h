@@ -42,8 +42,6 @@ constexpr PadKeyCode PadKeyCodeFromName(std::string_view name) {
 }
 
 // The engine's pointer button for a mouse button: Left is pointer 0; anything else is none.
-constexpr int GetPointerButton(MouseButton button) {
-  return button == MouseButton::Left ? 0 : NO_POINTER_BUTTON;
-}
+constexpr int GetPointerButton(MouseButton button) { return button == MouseButton::Left ? 0 : NO_POINTER_BUTTON; }
 
 }  // namespace Zuvo

@@ -10,10 +10,12 @@ namespace Zuvo {
 template <class T>
 class RingBuffer {
  public:
-  explicit RingBuffer(int capacity) : _capacity(capacity > 0 ? capacity : 0), _content(static_cast<size_t>(_capacity)) {}
+  explicit RingBuffer(int capacity)
+      : _capacity(capacity > 0 ? capacity : 0), _content(static_cast<size_t>(_capacity)) {}
   // Uses `storage` when it holds at least `capacity` items, else copies it into storage of that
   // size. Starts empty either way.
-  RingBuffer(std::vector<T> storage, int capacity) : _capacity(capacity > 0 ? capacity : 0), _content(std::move(storage)) {
+  RingBuffer(std::vector<T> storage, int capacity)
+      : _capacity(capacity > 0 ? capacity : 0), _content(std::move(storage)) {
     if (_content.size() < static_cast<size_t>(_capacity)) _content.resize(static_cast<size_t>(_capacity));
   }
 

@@ -5,6 +5,8 @@
 
 #include "core/game.h"
 #include "core/level_prefabs.h"
+#include "core/map_message_sink.h"
+#include "core/quest.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -16,8 +18,6 @@
 #include "level/views/enemy_box_view.h"
 #include "level/views/hero_life_view.h"
 #include "level/views/level_views.h"
-#include "core/map_message_sink.h"
-#include "core/quest.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/puzzle_limits.h"
 #include "toolkit/event_dispatcher.h"
@@ -109,7 +109,8 @@ bool GameStateLevel::SetUpLoadedLevel() {
   auto picture = engine::Resources::LoadDesignPicture(_content.levelDesign);
   if (!picture) {
     // An unreadable picture has been reported by the resource loader, naming the file and the fault.
-    if (!engine::Resources::Exists(_content.levelDesign, ".png") && !engine::Resources::Exists(_content.levelDesign, ".pxl"))
+    if (!engine::Resources::Exists(_content.levelDesign, ".png") &&
+        !engine::Resources::Exists(_content.levelDesign, ".pxl"))
       engine::Log::Error("Level \"{0}\" cannot be played: its picture {1} is missing.", name, _content.levelDesign);
     return false;
   }
@@ -121,7 +122,8 @@ bool GameStateLevel::SetUpLoadedLevel() {
   }
   // A picture without a filled cell has no line to complete: the level could never be won.
   if (_gridData.GetLineToFindCount() == 0) {
-    engine::Log::Error("Level \"{0}\" cannot be played: its picture {1} has no filled cell.", name, _content.levelDesign);
+    engine::Log::Error("Level \"{0}\" cannot be played: its picture {1} has no filled cell.", name,
+                       _content.levelDesign);
     return false;
   }
   LevelStyle style;
@@ -161,13 +163,16 @@ void GameStateLevel::Enter() {
   FreezeAction(false, false);
   _state = State::Play;
   if (winAnimView) winAnimView->Play("Wait");
-  _model.rewardGold = _content.IsChest() ? (_levelDescription.isAlreadyDone ? _content.chestGoldMin : _content.chestGoldMax)
-                                         : _numLineToFind;
+  _model.rewardGold = _content.IsChest()
+                          ? (_levelDescription.isAlreadyDone ? _content.chestGoldMin : _content.chestGoldMax)
+                          : _numLineToFind;
   _board.ResetInteraction();
   if (_gridSelector) _gridSelector->ResetStroke();
   _goldLossPause.Clear();
-  _goldLossPause.Call(0.0f, [this](bool f, bool s) { FreezeAction(f, s); }, true, true);
-  _goldLossPause.Call(0.6f, [this](bool f, bool s) { FreezeAction(f, s); }, false, true);
+  _goldLossPause.Call(
+      0.0f, [this](bool f, bool s) { FreezeAction(f, s); }, true, true);
+  _goldLossPause.Call(
+      0.6f, [this](bool f, bool s) { FreezeAction(f, s); }, false, true);
 }
 
 void GameStateLevel::Exit() {
@@ -212,6 +217,4 @@ void GameStateLevel::Unload() {
 
 QuestStateModel* GameStateLevel::QuestModel() const { return Game::models.Find<QuestStateModel>(); }
 
-engine::Int2 GameStateLevel::Cursor() const {
-  return _gridSelector ? _gridSelector->Selection() : engine::Int2{0, 0};
-}
+engine::Int2 GameStateLevel::Cursor() const { return _gridSelector ? _gridSelector->Selection() : engine::Int2{0, 0}; }

@@ -6,19 +6,19 @@
 #include <memory>
 #include <optional>
 
-#include "toolkit/binder.h"
 #include "core/game_fsm.h"
+#include "core/game_state_level_inputs.h"
 #include "engine/resources.h"
 #include "grid_view/grid_selector.h"
-#include "core/game_state_level_inputs.h"
 #include "level/combat/opponents.h"
 #include "level/items/drop_system.h"
 #include "level/items/item_db.h"
 #include "level/level_board.h"
-#include "level/views/inventory_view.h"
-#include "persistence/inventory_list.h"
 #include "level/level_content.h"
 #include "level/level_state_model.h"
+#include "level/views/inventory_view.h"
+#include "persistence/inventory_list.h"
+#include "toolkit/binder.h"
 #include "toolkit/game_events.h"
 #include "toolkit/timeline.h"
 

@@ -86,9 +86,11 @@ void GameStateLevel::AttackPlayer(int monsterIndex, bool fromTimer) {
     }
     case LevelKind::Monster: {
       FreezeAction(true, true);
-      const int slot = _opponents.Monsters()[std::clamp(monsterIndex, 0, 2) % static_cast<int>(_opponents.Monsters().size())].slot;
+      const int slot =
+          _opponents.Monsters()[std::clamp(monsterIndex, 0, 2) % static_cast<int>(_opponents.Monsters().size())].slot;
       if (enemyBox) {
-        enemyBox->PlayAttack(slot, [this] { OnAttackAnimTouched(); }, [this] { OnAttackAnimFinished(); });
+        enemyBox->PlayAttack(
+            slot, [this] { OnAttackAnimTouched(); }, [this] { OnAttackAnimFinished(); });
       } else {
         OnAttackAnimTouched();
         OnAttackAnimFinished();
@@ -121,9 +123,12 @@ bool GameStateLevel::ShootSpecialAttack() {
       if (s == CellStatus::Crossed || s == CellStatus::CrossedLocked) crossed.push_back({x, y});
     }
   if (crossed.empty()) return false;
-  _specialAttackTargetCell = crossed[static_cast<size_t>(engine::Random::Play().Range(static_cast<int>(crossed.size())))];
-  enemyBox->Shoot(true, enemyBox->LocalPointOfWorld(gridView->GetCellCenter(_specialAttackTargetCell.x, _specialAttackTargetCell.y)),
-                  core::CVarList::Get()->specialProjectileDuration, [this] { OnBossSpecialAttackFinished(); });
+  _specialAttackTargetCell =
+      crossed[static_cast<size_t>(engine::Random::Play().Range(static_cast<int>(crossed.size())))];
+  enemyBox->Shoot(
+      true,
+      enemyBox->LocalPointOfWorld(gridView->GetCellCenter(_specialAttackTargetCell.x, _specialAttackTargetCell.y)),
+      core::CVarList::Get()->specialProjectileDuration, [this] { OnBossSpecialAttackFinished(); });
   return true;
 }
 
@@ -149,8 +154,8 @@ void GameStateLevel::OnBossSpecialAttackFinished() {
 
 void GameStateLevel::OnAttackAnimTouched() {
   if (_state != State::Play) return;
-  const HitFeedback hit = RollHit([] { return engine::Random::Play().Value(); }, _content.MissChance(),
-                                  _content.CriticalChance());
+  const HitFeedback hit =
+      RollHit([] { return engine::Random::Play().Value(); }, _content.MissChance(), _content.CriticalChance());
   const int damage = HitDamage(hit, core::CVarList::Get()->monsterDamage);
   if (playerLifeView) playerLifeView->ShowHit(hit, damage);
   Zuvo::EventDispatcher::Global().Send(PlayerHitEvent{static_cast<PlayerHitEvent::Feedback>(hit)});

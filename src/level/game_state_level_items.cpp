@@ -82,7 +82,9 @@ void GameStateLevel::CleanDrops() {
   for (int i = static_cast<int>(_activeDrops.size()) - 1; i >= 0; --i) {
     const Drop& d = _activeDrops[i];
     if (d.disappearTime > _levelTime) continue;
-    if (gridView) d.isRow ? gridView->ShowItemOnRow(d.lineIndex, ItemID::None) : gridView->ShowItemOnColumn(d.lineIndex, ItemID::None);
+    if (gridView)
+      d.isRow ? gridView->ShowItemOnRow(d.lineIndex, ItemID::None)
+              : gridView->ShowItemOnColumn(d.lineIndex, ItemID::None);
     _activeDrops.erase(_activeDrops.begin() + i);
   }
 }
@@ -93,7 +95,8 @@ void GameStateLevel::CollectDropOnLine(bool isRow, int lineIndex) {
   const ItemID item = drop->itemID;
   // The record stays until it expires: the line is complete, so nothing drops there again.
   if (_inventory.IsFull()) {
-    if (gridView) isRow ? gridView->ShowItemOnRow(lineIndex, ItemID::None) : gridView->ShowItemOnColumn(lineIndex, ItemID::None);
+    if (gridView)
+      isRow ? gridView->ShowItemOnRow(lineIndex, ItemID::None) : gridView->ShowItemOnColumn(lineIndex, ItemID::None);
     return;
   }
   if (gridView) isRow ? gridView->LootItemOnRow(lineIndex) : gridView->LootItemOnColumn(lineIndex);
@@ -177,7 +180,8 @@ void GameStateLevel::UseItem(int index) {
       break;
     case ItemID::Fire:
     case ItemID::Thunder:
-      if (gridView) gridView->SetSelectionType(id == ItemID::Fire ? GridSelectionTypeID::CrossLines : GridSelectionTypeID::Zone3x3);
+      if (gridView)
+        gridView->SetSelectionType(id == ItemID::Fire ? GridSelectionTypeID::CrossLines : GridSelectionTypeID::Zone3x3);
       SetItemInUse(id);
       _itemInUseIndex = index;
       break;
@@ -222,7 +226,8 @@ void GameStateLevel::UseTargettedItem(engine::Int2 cell) {
     }
   } else if (id == ItemID::Thunder) {
     if (gridView) gridView->PlayThunderImpact(cell.x, cell.y);
-    _board.RevealZone({std::max(cell.x - 1, 0), std::max(cell.y - 1, 0)}, {std::min(cell.x + 1, w - 1), std::min(cell.y + 1, h - 1)});
+    _board.RevealZone({std::max(cell.x - 1, 0), std::max(cell.y - 1, 0)},
+                      {std::min(cell.x + 1, w - 1), std::min(cell.y + 1, h - 1)});
   }
   SetItemInUse(ItemID::None);
   _itemInUseIndex = -1;

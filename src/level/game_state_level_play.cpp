@@ -2,16 +2,16 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/map_message_sink.h"
+#include "core/quest.h"
 #include "engine/input.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
-#include "core/map_message_sink.h"
 #include "engine/time.h"
 #include "grid_view/sprite_grid_view.h"
 #include "level/game_state_level.h"
 #include "level/views/enemy_box_view.h"
 #include "level/views/level_views.h"
-#include "core/quest.h"
 #include "toolkit/event_dispatcher.h"
 
 void GameStateLevel::Update(float dt) {
@@ -106,7 +106,8 @@ void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
     case ButtonID::RETRY:
       // Both throw the level away: they ask first.
       _pendingPauseAction = e.id;
-      pauseView->Ask(engine::Localization::Translate(e.id == ButtonID::QUIT ? "pause_confirm_quit" : "pause_confirm_retry"));
+      pauseView->Ask(
+          engine::Localization::Translate(e.id == ButtonID::QUIT ? "pause_confirm_quit" : "pause_confirm_retry"));
       break;
     case ButtonID::BACK:
       _pendingPauseAction = ButtonID::NONE;
@@ -115,9 +116,7 @@ void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
     case ButtonID::CONFIRM:
       if (_pendingPauseAction != ButtonID::NONE) DoPauseAction(std::exchange(_pendingPauseAction, ButtonID::NONE));
       break;
-    default:
-      DoPauseAction(e.id);
-      break;
+    default: DoPauseAction(e.id); break;
   }
 }
 
@@ -131,18 +130,13 @@ void GameStateLevel::DoPauseAction(Zuvo::ButtonID id) {
       }
       _game->states.Play(Game::StateID::TITLE);
       break;
-    case ButtonID::RESUME:
-      HidePauseMenu();
-      break;
+    case ButtonID::RESUME: HidePauseMenu(); break;
     case ButtonID::BACK_TO_MAP:
       if (QuestStateModel* quest = QuestModel()) quest->hasFailed = true;
       _game->states.Play(Game::StateID::MAP);
       break;
-    case ButtonID::RETRY:
-      _game->states.Play(Game::StateID::LEVEL);
-      break;
-    default:
-      break;
+    case ButtonID::RETRY: _game->states.Play(Game::StateID::LEVEL); break;
+    default: break;
   }
 }
 
@@ -182,7 +176,8 @@ void GameStateLevel::Win() {
   _state = State::Won;
   FreezeAction(true, false);
   if (winAnimView) {
-    winAnimView->SetResult(_gameTimer, _mistakes, RankOfPlay(), _content.IsChest() ? std::max(0, _model.rewardGold) : _nLineFound);
+    winAnimView->SetResult(_gameTimer, _mistakes, RankOfPlay(),
+                           _content.IsChest() ? std::max(0, _model.rewardGold) : _nLineFound);
     winAnimView->Play("Win");
   }
   if (counts) Zuvo::EventDispatcher::Global().Send(PlayerWonEvent{});

@@ -88,8 +88,7 @@ bool LevelBoard::SelectCell(Int2 cell, SelectorInteraction interaction, bool isF
       RevealFinishedGroups(cell.x, cell.y);
       CheckFinishedLines(cell.x, cell.y);
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

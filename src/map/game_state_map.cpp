@@ -1,12 +1,12 @@
 #include "map/game_state_map.h"
 
 #include "core/game.h"
-#include "engine/localization/localization.h"
+#include "core/game_state_level_inputs.h"
 #include "engine/json_fields.h"
+#include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
-#include "core/game_state_level_inputs.h"
 #include "map/map_shell_view.h"
 #include "ui/view.h"
 
@@ -114,8 +114,7 @@ void GameStateMap::Update(float) {
     const LevelChoice& c = _choices[static_cast<size_t>(_selected)];
     _message.clear();
     const Quest* quest = c.quest >= 0 ? &_quests[static_cast<size_t>(c.quest)] : nullptr;
-    if (auto* model = Game::models.Find<QuestStateModel>())
-      model->Reset(quest, _game->save.IsLevelDone(c.levelName));
+    if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(quest, _game->save.IsLevelDone(c.levelName));
     _game->states.Play<Game::StateID::LEVEL>(
         GameStateLevelInputs(_selected, c.levelName, _selected == n - 1, c.biome, quest));
   }

@@ -32,7 +32,9 @@ bool PreferenceValue(const engine::Json& v, int& out) { return engine::JsonToInt
 bool PreferenceValue(const engine::Json& v, float& out) {
   return engine::JsonToFloat(v, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(), out);
 }
-bool PreferenceValue(const engine::Json& v, std::string& out) { return v.is_string() && (out = v.get<std::string>(), true); }
+bool PreferenceValue(const engine::Json& v, std::string& out) {
+  return v.is_string() && (out = v.get<std::string>(), true);
+}
 
 template <class V>
 void EntriesFromJson(engine::JsonFields& fields, const char* key, std::vector<PlayerPrefsSaveData::Entry<V>>& out) {

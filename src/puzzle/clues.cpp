@@ -1,8 +1,8 @@
 #include "puzzle/clues.h"
 
+#include "base/list_pool.h"
 #include "puzzle/line_placements.h"
 #include "puzzle/puzzle_limits.h"
-#include "base/list_pool.h"
 
 namespace puzzle {
 
@@ -42,13 +42,12 @@ Clues Clues::FromGrid(const GridData& grid) {
 
 std::string Clues::Problem() const {
   if (!IsSolvableSize(width, height))
-    return "a puzzle is 1 to " + std::to_string(kMaxPuzzleSide) + " cells wide and high, not " +
-           std::to_string(width) + "x" + std::to_string(height);
+    return "a puzzle is 1 to " + std::to_string(kMaxPuzzleSide) + " cells wide and high, not " + std::to_string(width) +
+           "x" + std::to_string(height);
   if (static_cast<int>(rows.size()) != height) return "the puzzle needs one clue per row";
   if (static_cast<int>(columns.size()) != width) return "the puzzle needs one clue per column";
   for (int r = 0; r < height; ++r)
-    if (auto p = LineProblem(rows[static_cast<size_t>(r)], width, "row " + std::to_string(r + 1)); !p.empty())
-      return p;
+    if (auto p = LineProblem(rows[static_cast<size_t>(r)], width, "row " + std::to_string(r + 1)); !p.empty()) return p;
   for (int x = 0; x < width; ++x)
     if (auto p = LineProblem(columns[static_cast<size_t>(x)], height, "column " + std::to_string(x + 1)); !p.empty())
       return p;

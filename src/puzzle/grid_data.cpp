@@ -46,12 +46,14 @@ void GridData::ScanGroups(int length, IsFilled isFilled, std::vector<Range>& res
 
 void GridData::GetHorizontalGroups(int y, std::vector<Range>& result) const {
   if (y < 0 || y >= _height) return result.clear();
-  ScanGroups(_width, [&](int x) { return IsGoodCell(x, y); }, result);
+  ScanGroups(
+      _width, [&](int x) { return IsGoodCell(x, y); }, result);
 }
 
 void GridData::GetVerticalGroups(int x, std::vector<Range>& result) const {
   if (x < 0 || x >= _width) return result.clear();
-  ScanGroups(_height, [&](int y) { return IsGoodCell(x, y); }, result);
+  ScanGroups(
+      _height, [&](int y) { return IsGoodCell(x, y); }, result);
 }
 
 int GridData::FindGroupContaining(const std::vector<Range>& groups, int index, Range& result) {

@@ -92,4 +92,5 @@ void GridDataLoader::Reset() { Folder() = kDefaultFolder; }
 }  // namespace puzzle
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kGridDataLoaderState{"GridDataLoader", base::StaticState::PUZZLE, [] { puzzle::GridDataLoader::Reset(); }};
+static const base::StaticState::Registration kGridDataLoaderState{"GridDataLoader", base::StaticState::PUZZLE,
+                                                                  [] { puzzle::GridDataLoader::Reset(); }};

@@ -84,7 +84,8 @@ class Search {
     _cells[cell] = value;
     _trail.push_back(static_cast<int>(cell));
     --_unknown;
-    const int row = static_cast<int>(cell / static_cast<size_t>(_w)), column = static_cast<int>(cell % static_cast<size_t>(_w));
+    const int row = static_cast<int>(cell / static_cast<size_t>(_w)),
+              column = static_cast<int>(cell % static_cast<size_t>(_w));
     if (_useBits) {
       auto& masks = value == kCellFilled ? _filledBits : _emptyBits;
       masks[static_cast<size_t>(row)] |= uint64_t{1} << column;
@@ -214,7 +215,8 @@ class Search {
       ++_stamp;
       for (size_t t = mark + 1; t < _trail.size(); ++t) {
         const auto c = static_cast<size_t>(_trail[t]);
-        if (agreeWith != 0 && _probeStamp[c] == agreeWith && _probeValue[c] == _cells[c]) _agreed.emplace_back(c, _cells[c]);
+        if (agreeWith != 0 && _probeStamp[c] == agreeWith && _probeValue[c] == _cells[c])
+          _agreed.emplace_back(c, _cells[c]);
         _probeStamp[c] = _stamp;
         _probeValue[c] = _cells[c];
       }

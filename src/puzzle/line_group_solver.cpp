@@ -22,8 +22,8 @@ bool LineGroupSolver::IsGroupFinished(LineGroup group, int groupIndex, int lineL
   if (count == 0) return false;
   // Lines the masks cannot describe, and clues with empty or negative groups, are outside the
   // model; the enumeration keeps its own answer for them.
-  const bool inModel = lineLength <= kMaxLineLength &&
-                       std::all_of(groupSizes.begin(), groupSizes.end(), [](int s) { return s >= 1; });
+  const bool inModel =
+      lineLength <= kMaxLineLength && std::all_of(groupSizes.begin(), groupSizes.end(), [](int s) { return s >= 1; });
   if (!inModel) return IsGroupFinishedByEnumeration(group, groupIndex, lineLength, groupSizes, mask);
   if (LinePlacements::MinimumLength(groupSizes.data(), count) > lineLength) return false;
   // The enumeration compares the tested group's first position in a placement (-1 when absent)

@@ -30,8 +30,8 @@ class LineGroupSolver {
   // group number `groupIndex` exactly at `group`, and at least one such placement exists.
   bool IsGroupFinished(LineGroup group, int groupIndex, int lineLength, const std::vector<int>& groupSizes,
                        PlayerLineMask mask);
-  bool IsGroupFinishedByEnumeration(LineGroup group, int groupIndex, int lineLength,
-                                    const std::vector<int>& groupSizes, PlayerLineMask mask);
+  bool IsGroupFinishedByEnumeration(LineGroup group, int groupIndex, int lineLength, const std::vector<int>& groupSizes,
+                                    PlayerLineMask mask);
 
   // Appends, per group, the largest start it can take: every later group packed to the right.
   static void ComputeMaxIndices(const std::vector<int>& groupSizes, int lineLength, std::vector<int>& result);

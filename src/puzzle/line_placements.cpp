@@ -55,8 +55,7 @@ Bits SpreadDown(Bits seeds, Bits pass) {
 void Prefixes(const Line& line, const int* sizes, int upTo, Bits* prefix) {
   const Bits passUp = line.canEmpty << 1;
   prefix[0] = SpreadUp(1, passUp);
-  for (int j = 0; j < upTo; ++j)
-    prefix[j + 1] = SpreadUp((prefix[j] & line.Fit(sizes[j])) << (sizes[j] + 1), passUp);
+  for (int j = 0; j < upTo; ++j) prefix[j + 1] = SpreadUp((prefix[j] & line.Fit(sizes[j])) << (sizes[j] + 1), passUp);
 }
 
 // suffix[j] bit c: cells c .. n (the virtual cell included) can hold groups j .. count-1.

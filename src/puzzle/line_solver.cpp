@@ -37,8 +37,10 @@ class BitLine {
     for (int i = 0; i < _n; ++i) {
       const bool filled = (canBeFilled >> i & 1) != 0, empty = (canBeEmpty >> i & 1) != 0;
       if (!filled && !empty) return false;
-      if (!empty) cells[static_cast<size_t>(i)] = kCellFilled;
-      else if (!filled) cells[static_cast<size_t>(i)] = kCellEmpty;
+      if (!empty)
+        cells[static_cast<size_t>(i)] = kCellFilled;
+      else if (!filled)
+        cells[static_cast<size_t>(i)] = kCellEmpty;
     }
     return true;
   }
@@ -161,7 +163,9 @@ bool LineSolver::Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells
   if (n <= BitLine<Word128>::kMaxLength) return BitLine<Word128>(cells).Solve(clue, cells, _prefix128, _suffix128);
   _n = n;
   _knownEmpty.assign(static_cast<size_t>(n) + 1, 0);
-  for (int i = 0; i < n; ++i) _knownEmpty[static_cast<size_t>(i) + 1] = _knownEmpty[static_cast<size_t>(i)] + (cells[static_cast<size_t>(i)] == kCellEmpty);
+  for (int i = 0; i < n; ++i)
+    _knownEmpty[static_cast<size_t>(i) + 1] =
+        _knownEmpty[static_cast<size_t>(i)] + (cells[static_cast<size_t>(i)] == kCellEmpty);
   const auto canEmpty = [&](int i) { return cells[static_cast<size_t>(i)] != kCellFilled; };
 
   // Prefix(j, i): cells [0, i) can hold groups 0 .. j-1 and nothing else.
@@ -173,7 +177,8 @@ bool LineSolver::Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells
     for (int i = 1; i <= n; ++i) {
       bool ok = canEmpty(i - 1) && Prefix(j, i - 1);
       const int s = i - size;
-      if (!ok && s >= 0 && CanFill(s, i)) ok = j == 1 ? Prefix(0, s) != 0 : s >= 1 && canEmpty(s - 1) && Prefix(j - 1, s - 1);
+      if (!ok && s >= 0 && CanFill(s, i))
+        ok = j == 1 ? Prefix(0, s) != 0 : s >= 1 && canEmpty(s - 1) && Prefix(j - 1, s - 1);
       Prefix(j, i) = ok;
     }
   }
@@ -188,7 +193,8 @@ bool LineSolver::Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells
     for (int i = n - 1; i >= 0; --i) {
       bool ok = canEmpty(i) && Suffix(j, i + 1);
       const int e = i + size;
-      if (!ok && e <= n && CanFill(i, e)) ok = j == k - 1 ? Suffix(k, e) != 0 : e < n && canEmpty(e) && Suffix(j + 1, e + 1);
+      if (!ok && e <= n && CanFill(i, e))
+        ok = j == k - 1 ? Suffix(k, e) != 0 : e < n && canEmpty(e) && Suffix(j + 1, e + 1);
       Suffix(j, i) = ok;
     }
   }
@@ -217,8 +223,10 @@ bool LineSolver::Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells
     covered += _cover[static_cast<size_t>(i)];
     const bool canBeFilled = covered > 0, canBeEmpty = _canBeEmpty[static_cast<size_t>(i)] != 0;
     if (!canBeFilled && !canBeEmpty) return false;  // cannot happen when a placement exists
-    if (!canBeEmpty) cells[static_cast<size_t>(i)] = kCellFilled;
-    else if (!canBeFilled) cells[static_cast<size_t>(i)] = kCellEmpty;
+    if (!canBeEmpty)
+      cells[static_cast<size_t>(i)] = kCellFilled;
+    else if (!canBeFilled)
+      cells[static_cast<size_t>(i)] = kCellEmpty;
   }
   return true;
 }

@@ -33,7 +33,9 @@ class LineSolver {
   static bool SolveBits(const std::vector<int>& clue, int length, uint64_t& filled, uint64_t& empty);
 
  private:
-  bool CanFill(int from, int to) const { return _knownEmpty[static_cast<size_t>(to)] == _knownEmpty[static_cast<size_t>(from)]; }
+  bool CanFill(int from, int to) const {
+    return _knownEmpty[static_cast<size_t>(to)] == _knownEmpty[static_cast<size_t>(from)];
+  }
   uint8_t& Prefix(int j, int i) { return _prefix[static_cast<size_t>(j) * (_n + 1) + static_cast<size_t>(i)]; }
   uint8_t& Suffix(int j, int i) { return _suffix[static_cast<size_t>(j) * (_n + 2) + static_cast<size_t>(i)]; }
   static bool CheckSettled(const std::vector<int>& clue, const std::vector<uint8_t>& cells);
@@ -41,7 +43,7 @@ class LineSolver {
   int _n = 0;
   std::vector<int> _knownEmpty;  // [i]: known empty cells among the first i
   std::vector<uint8_t> _prefix, _suffix;
-  std::vector<int> _cover;       // difference array of the cells some group placement covers
+  std::vector<int> _cover;  // difference array of the cells some group placement covers
   std::vector<uint8_t> _canBeEmpty;
   std::vector<uint64_t> _prefix64, _suffix64;
   std::vector<Word128> _prefix128, _suffix128;

@@ -82,7 +82,11 @@ class Reader {
       if (const std::string problem = _out.clues.Problem(); !problem.empty()) return _error = {0, problem}, false;
       hasWidth = hasHeight = true;
     }
-    const char* missing = !hasWidth ? "width" : !hasHeight ? "height" : !hasRows ? "rows" : !hasColumns ? "columns" : nullptr;
+    const char* missing = !hasWidth     ? "width"
+                          : !hasHeight  ? "height"
+                          : !hasRows    ? "rows"
+                          : !hasColumns ? "columns"
+                                        : nullptr;
     if (missing) {
       _error = {0, std::string("missing the \"") + missing + "\" " + (hasWidth && hasHeight ? "section" : "line")};
       return false;
@@ -116,8 +120,8 @@ class Reader {
       std::vector<int> clue;
       if (!ParseClue(line, clue)) return false;
       if (LinePlacements::MinimumLength(clue.data(), static_cast<int>(clue.size())) > length)
-        return Fail("the clue " + FormatClue(clue) + " needs more than the " + std::to_string(length) + " cells of its " +
-                    what);
+        return Fail("the clue " + FormatClue(clue) + " needs more than the " + std::to_string(length) +
+                    " cells of its " + what);
       clues.push_back(std::move(clue));
     }
     return true;

@@ -82,15 +82,17 @@ bool ReadCwd(std::string_view text, ClueFile& out, ClueFileError& error) {
       const char* name = sizesRead == 0 ? "the number of rows" : "the number of columns";
       if (!ParseInteger(line, size)) return Fail(error, i, std::string(name) + " must be a whole number");
       if (size < 1 || size > kMaxPuzzleSide)
-        return Fail(error, i, std::string(name) + " " + std::to_string(size) + " is outside 1 to " +
-                                  std::to_string(kMaxPuzzleSide));
+        return Fail(
+            error, i,
+            std::string(name) + " " + std::to_string(size) + " is outside 1 to " + std::to_string(kMaxPuzzleSide));
       ++sizesRead;
       continue;
     }
     const bool isRow = static_cast<int>(out.clues.rows.size()) < sizes[0];
     if (!isRow && static_cast<int>(out.clues.columns.size()) >= sizes[1])
-      return Fail(error, i, "more clues than the " + std::to_string(sizes[0]) + " rows and " + std::to_string(sizes[1]) +
-                                " columns");
+      return Fail(
+          error, i,
+          "more clues than the " + std::to_string(sizes[0]) + " rows and " + std::to_string(sizes[1]) + " columns");
     if (!ParseClueLine(line, " \t", clue, what)) return Fail(error, i, what);
     (isRow ? out.clues.rows : out.clues.columns).push_back(clue);
   }

@@ -25,4 +25,5 @@ void PuzzleLog::Reset() { CurrentSink() = WriteToStderr; }
 }  // namespace puzzle
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kPuzzleLogState{"PuzzleLog", base::StaticState::PUZZLE, [] { puzzle::PuzzleLog::Reset(); }};
+static const base::StaticState::Registration kPuzzleLogState{"PuzzleLog", base::StaticState::PUZZLE,
+                                                             [] { puzzle::PuzzleLog::Reset(); }};

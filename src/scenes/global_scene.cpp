@@ -23,7 +23,8 @@ void BuildGlobalScene(engine::Scene& scene) {
   engine::Node* fadeRoot = scene.CreateRoot("Fade");
   auto* fade = fadeRoot->AddComponent<Zuvo::FadeView>();
   engine::Node* fadeCanvas = UI::MakeCanvas(fadeRoot->CreateChild("FadeCanvas"), 10000);
-  auto* fadeImage = UI::MakePanel(fadeCanvas, "Black", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.05f, 0.04f, 0.04f, 0});
+  auto* fadeImage =
+      UI::MakePanel(fadeCanvas, "Black", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.05f, 0.04f, 0.04f, 0});
   fadeImage->raycastTarget = false;
   fade->canvas = fadeCanvas;
   fade->image = fadeImage;

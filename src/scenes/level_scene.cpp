@@ -4,14 +4,14 @@
 #include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "grid_view/sprite_grid_view_builder.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/rect_transform.h"
 #include "level/views/enemy_box_view.h"
 #include "level/views/hero_life_view.h"
 #include "level/views/inventory_view.h"
@@ -58,7 +58,8 @@ void BuildPauseView(engine::Node* canvas) {
   view->menuCard = menu;
   menu->AddComponent<engine::ui::CanvasGroup>();
   // The question before a level is thrown away; its first answer keeps playing.
-  auto* question = UI::MakePanel(content, "Question", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {820, 480}, UI::Palette::Ink);
+  auto* question =
+      UI::MakePanel(content, "Question", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {820, 480}, UI::Palette::Ink);
   engine::Node* ask = question->GetNode();
   view->questionText = UI::MakeText(ask, "Text", "", 44, UI::Palette::Paper, TextAnchor::MiddleCenter,
                                     UI::Anchors::Point(0.5f, 1), {0, -110}, {760, 140});
@@ -91,8 +92,8 @@ void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
   out = box;
   box->monstersRoot = UI::MakeRect(root, "Monsters", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   for (int slot = 0; slot < EnemyBoxView::PLACES; ++slot) {
-    engine::Node* node = UI::MakeRect(box->monstersRoot, "Monster" + std::to_string(slot + 1), UI::Anchors::Point(0.5f, 0.5f),
-                                      {0, 0}, {256, 256});
+    engine::Node* node = UI::MakeRect(box->monstersRoot, "Monster" + std::to_string(slot + 1),
+                                      UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {256, 256});
     auto* sprite = node->AddComponent<engine::ui::Image>();
     sprite->preserveAspect = true;
     sprite->raycastTarget = false;
@@ -118,8 +119,8 @@ void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
   box->chestSprite = UI::MakePanel(box->chestRoot, "ChestSprite", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {256, 256},
                                    engine::Color::White());
   box->chestSprite->preserveAspect = true;
-  box->projectile = UI::MakePanel(root, "Projectile", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {96, 96},
-                                  engine::Color::White());
+  box->projectile =
+      UI::MakePanel(root, "Projectile", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {96, 96}, engine::Color::White());
   box->projectile->preserveAspect = true;
   box->projectile->raycastTarget = false;
 }
@@ -139,8 +140,8 @@ HeroLifeView* BuildHeroLife(engine::Node* canvas, EnemyBoxView* box) {
     view->hearts[i] = heart;
   }
   view->goldRoot = UI::MakeRect(root, "Gold", UI::Anchors::Stretch(), {0, 0}, {0, 0});
-  auto* coin = UI::MakePanel(view->goldRoot, "Coin", UI::Anchors::Point(0.5f, 0.5f), {-90, 0}, {96, 96},
-                             engine::Color::White());
+  auto* coin =
+      UI::MakePanel(view->goldRoot, "Coin", UI::Anchors::Point(0.5f, 0.5f), {-90, 0}, {96, 96}, engine::Color::White());
   coin->SetSprite(engine::Sprite::Load("Art/UI/coin", 1));
   coin->preserveAspect = true;
   view->goldText = UI::MakeText(view->goldRoot, "Amount", "0", 72, UI::Palette::Gold, TextAnchor::MiddleLeft,
@@ -161,7 +162,8 @@ void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
   engine::Node* panel = card->GetNode();
   UI::MakeText(panel, "Title", engine::Localization::Translate("inventory_title"), 52, UI::Palette::Gold,
                TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -50}, {900, 70});
-  view->selection = UI::MakePanel(panel, "Selection", UI::Anchors::Point(0.5f, 0.5f), {0, 40}, {164, 164}, UI::Palette::Gold);
+  view->selection =
+      UI::MakePanel(panel, "Selection", UI::Anchors::Point(0.5f, 0.5f), {0, 40}, {164, 164}, UI::Palette::Gold);
   view->selection->raycastTarget = false;
   for (int i = 0; i < InventoryView::SLOTS; ++i) {
     const engine::Vec2 at{(i - 2) * 180.0f, 40};
@@ -208,7 +210,8 @@ void BuildOutcomeView(engine::Node* canvas) {
   UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {900, 900}, UI::Palette::Paper);
   view->title = UI::MakeText(content, "Title", "", 80, UI::Palette::Ink, TextAnchor::MiddleCenter,
                              UI::Anchors::Point(0.5f, 0.5f), {0, 350}, {880, 110});
-  view->picture = UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 50}, {440, 440}, UI::Palette::Light);
+  view->picture =
+      UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 50}, {440, 440}, UI::Palette::Light);
   view->picture->preserveAspect = true;
   view->prompt = UI::MakeText(content, "Prompt", "", 38, {0.35f, 0.28f, 0.2f, 1}, TextAnchor::MiddleCenter,
                               UI::Anchors::Point(0.5f, 0.5f), {0, -360}, {880, 60});
@@ -220,9 +223,9 @@ void BuildOutcomeView(engine::Node* canvas) {
   view->winButtons = UI::MakeRect(content, "WinButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -540}, {880, 100});
   view->winButtons->AddComponent<Zuvo::Menu>();
   MakeMenuButton(view->winButtons, "GoOn", "level_go_on", Zuvo::ButtonID::NEXT_LEVEL, 0);
-  view->lossLine = UI::MakeText(content, "LossLine", engine::Localization::Translate("level_lost_line"), 40,
-                                {0.35f, 0.28f, 0.2f, 1}, TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f),
-                                {0, 170}, {860, 120});
+  view->lossLine =
+      UI::MakeText(content, "LossLine", engine::Localization::Translate("level_lost_line"), 40, {0.35f, 0.28f, 0.2f, 1},
+                   TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 170}, {860, 120});
   view->lossButtons = UI::MakeRect(content, "LossButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -40}, {880, 220});
   view->lossButtons->AddComponent<Zuvo::Menu>();
   MakeMenuButton(view->lossButtons, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 60);

@@ -15,7 +15,8 @@ void BuildTitleScene(engine::Scene& scene) {
   UI::MakePanel(canvas, "Backdrop", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.13f, 0.10f, 0.16f, 1});
   UI::MakePanel(canvas, "Band", UI::Anchors{{0, 0.5f}, {1, 0.5f}}, {0, 40}, {0, 420}, {0.20f, 0.15f, 0.22f, 1});
 
-  auto* emblem = UI::MakePanel(canvas, "Emblem", UI::Anchors::Point(0.5f, 0.5f), {0, 190}, {270, 243}, UI::Palette::Light);
+  auto* emblem =
+      UI::MakePanel(canvas, "Emblem", UI::Anchors::Point(0.5f, 0.5f), {0, 190}, {270, 243}, UI::Palette::Light);
   emblem->SetSprite(engine::Sprite::Load("Art/UI/title_emblem", 1));
   emblem->preserveAspect = true;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <typeindex>
 
-#include "toolkit/type_name.h"
 #include "engine/log.h"
+#include "toolkit/type_name.h"
 
 namespace Zuvo {
 

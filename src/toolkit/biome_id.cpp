@@ -2,7 +2,7 @@
 
 namespace {
 constexpr const char* kNames[BIOME_COUNT] = {"Village", "Plain",   "Forest",   "Swamp",    "Cave",
-                                              "Desert",  "Seaside", "Mangrove", "Mountain", "Volcano"};
+                                             "Desert",  "Seaside", "Mangrove", "Mountain", "Volcano"};
 }
 
 const char* BiomeName(BiomeID biome) {

@@ -16,4 +16,5 @@ void EventDispatcher::Reset() {
 }  // namespace Zuvo
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kEventDispatcherState{"EventDispatcher", base::StaticState::GAME, [] { Zuvo::EventDispatcher::Global().Reset(); }};
+static const base::StaticState::Registration kEventDispatcherState{"EventDispatcher", base::StaticState::GAME,
+                                                                   [] { Zuvo::EventDispatcher::Global().Reset(); }};

@@ -94,8 +94,8 @@ struct BossSpecialAttackFinishedEvent {
 // The map's nearest waypoint changed or was refreshed.
 struct MapProgressEvent {
   std::string name;
-  engine::Int2 size;   // grid width, height
+  engine::Int2 size;  // grid width, height
   bool isLevel = false;
-  int number = 0;      // the level's index within its biome, plus one
+  int number = 0;  // the level's index within its biome, plus one
   friend bool operator==(const MapProgressEvent&, const MapProgressEvent&) = default;
 };

@@ -21,8 +21,7 @@ class Listener {
   // `method` may belong to a base class of the receiver; the pair is then kept as (base part
   // of the receiver, method), so adding and removing with the same expression always match.
   template <class R, class M>
-    requires std::is_base_of_v<M, R>
-  Listener(R* receiver, void (M::*method)(Arg))
+  requires std::is_base_of_v<M, R> Listener(R* receiver, void (M::*method)(Arg))
       : _receiver(static_cast<M*>(receiver)), _receiverType(&TypeTag<M>::tag) {
     using Method = void (M::*)(Arg);
     static_assert(sizeof(Method) <= sizeof(_method), "member function pointer does not fit");
@@ -66,7 +65,7 @@ class Listener {
 
   void* _receiver;
   const void* _receiverType;
-  alignas(void (Probe::*)()) unsigned char _method[2 * sizeof(void (Probe::*)())] = {};
+  alignas(void (Probe::*)()) unsigned char _method[2 * sizeof(void(Probe::*)())] = {};
   void (*_invoke)(const Listener&, Arg);
   bool (*_sameMethod)(const Listener&, const Listener&);
 };

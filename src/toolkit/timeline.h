@@ -47,9 +47,9 @@ class Timeline final : public ITask {
  private:
   // Arguments are kept by value; text is kept as a string, never as a pointer to someone's buffer.
   template <class A>
-  using Captured = std::conditional_t<std::is_convertible_v<A, const char*> &&
-                                          !std::is_same_v<std::decay_t<A>, std::nullptr_t>,
-                                      std::string, std::decay_t<A>>;
+  using Captured =
+      std::conditional_t<std::is_convertible_v<A, const char*> && !std::is_same_v<std::decay_t<A>, std::nullptr_t>,
+                         std::string, std::decay_t<A>>;
 
   float _time = 0;
   std::vector<float> _times;

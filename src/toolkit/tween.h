@@ -3,10 +3,10 @@
 // kept in the tween system's list. Only the fields of the tween's own type are meaningful.
 #include <vector>
 
+#include "base/list_pool.h"
 #include "engine/graphic.h"
 #include "engine/math.h"
 #include "engine/node.h"
-#include "base/list_pool.h"
 #include "toolkit/node_handle.h"
 
 namespace SimpleTween {
@@ -32,9 +32,9 @@ struct Tween {
   enum class TypeID { Position = 0, Scale = 1, UIColor = 2 };
 
   TypeID typeID = TypeID::Position;
-  Zuvo::NodeHandle target;                               // empty: the tween is dead
-  engine::Node* targetTransform = nullptr;               // valid while `target` is not empty
-  std::vector<TweenGraphic>* targetGraphics = nullptr;   // colour tweens only; from the pool
+  Zuvo::NodeHandle target;                              // empty: the tween is dead
+  engine::Node* targetTransform = nullptr;              // valid while `target` is not empty
+  std::vector<TweenGraphic>* targetGraphics = nullptr;  // colour tweens only; from the pool
   engine::Vec3 positionStart, positionEnd;
   engine::Vec3 scaleStart, scaleEnd;
   engine::Color colorStart = engine::Color::Clear(), colorEnd = engine::Color::Clear();

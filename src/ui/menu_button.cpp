@@ -62,7 +62,8 @@ void Menu::Build() {
     engine::ui::Navigation nav;
     nav.mode = engine::ui::NavigationMode::Explicit;
     engine::ui::Selectable* prev = (i > 0 || loop) ? _selectables[static_cast<size_t>(GetPrevIndex(i, n))] : nullptr;
-    engine::ui::Selectable* next = (i < n - 1 || loop) ? _selectables[static_cast<size_t>(GetNextIndex(i, n))] : nullptr;
+    engine::ui::Selectable* next =
+        (i < n - 1 || loop) ? _selectables[static_cast<size_t>(GetNextIndex(i, n))] : nullptr;
     if (n == 1) prev = next = nullptr;
     if (vertical) {
       nav.selectOnUp = prev;

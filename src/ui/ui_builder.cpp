@@ -1,12 +1,12 @@
 #include "ui/ui_builder.h"
 
-#include "ui/game_canvas_resizer.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/game_canvas_resizer.h"
 
 namespace UI {
 

@@ -5,9 +5,9 @@
 // the view keeps running.
 #include <vector>
 
-#include "toolkit/binder.h"
 #include "engine/component.h"
 #include "engine/event.h"
+#include "toolkit/binder.h"
 #include "toolkit/inode.h"
 
 class View : public engine::Component, public Zuvo::INode {

@@ -16,7 +16,9 @@ std::string Trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
-bool IsSeparatorRow(const std::string& cell) { return !cell.empty() && cell.find_first_not_of("-: ") == std::string::npos; }
+bool IsSeparatorRow(const std::string& cell) {
+  return !cell.empty() && cell.find_first_not_of("-: ") == std::string::npos;
+}
 }  // namespace
 
 LayerTable ReadLayerTable(std::istream& doc) {
@@ -84,7 +86,8 @@ std::vector<Violation> FindClimbingIncludes(const LayerTable& table, const fs::p
         const std::string file = fs::relative(entry.path(), srcRoot).generic_string();
         const auto theirs = table.layerOf.find(target);
         if (theirs == table.layerOf.end()) {
-          if (fs::is_directory(srcRoot / target)) found.push_back({file, number, target + " is not in the table of layers"});
+          if (fs::is_directory(srcRoot / target))
+            found.push_back({file, number, target + " is not in the table of layers"});
         } else if (theirs->second == mine->second) {
           found.push_back({file, number, me + " includes " + target + ", which stands beside it"});
         } else if (theirs->second > mine->second) {

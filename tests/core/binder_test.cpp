@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/binder.h"
 #include "engine/log.h"
+#include "toolkit/binder.h"
 
 namespace {
 struct Base {

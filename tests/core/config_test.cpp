@@ -14,12 +14,12 @@ TEST(Config, LinesFollowTheKeyColonValueRules) {
     const char* expected;  // value of "level", or the default "-"
   } cases[] = {
       {"level:5x5_coin", "5x5_coin"},
-      {"level: 5x5_coin", " 5x5_coin"},          // nothing is trimmed
-      {"level:5x5:coin", "5x5"},                 // the value ends at the second colon
-      {"level 5x5_coin", "-"},                   // no colon: ignored
-      {"level:", ""},                            // an empty value
-      {"level:a\r\n\r\nlevel:b", "b"},           // a later line replaces, CRLF and blank lines
-      {"other:x\nlevel :y", "-"},                // "level " is another key
+      {"level: 5x5_coin", " 5x5_coin"},  // nothing is trimmed
+      {"level:5x5:coin", "5x5"},         // the value ends at the second colon
+      {"level 5x5_coin", "-"},           // no colon: ignored
+      {"level:", ""},                    // an empty value
+      {"level:a\r\n\r\nlevel:b", "b"},   // a later line replaces, CRLF and blank lines
+      {"other:x\nlevel :y", "-"},        // "level " is another key
   };
   for (const Case& c : cases) {
     core::Config config;
@@ -42,13 +42,13 @@ TEST(CVarList, NumbersOutOfTheirFieldsRangeOrTypeAreRefused) {
     const char* json;
     const char* field;
   } cases[] = {
-      {R"({"initialGold": 1e20})", "initialGold"},       // once an unchecked conversion
+      {R"({"initialGold": 1e20})", "initialGold"},  // once an unchecked conversion
       {R"({"initialGold": -5})", "initialGold"},
-      {R"({"monsterDamage": 1.5})", "monsterDamage"},    // once truncated without a word
+      {R"({"monsterDamage": 1.5})", "monsterDamage"},  // once truncated without a word
       {R"({"chestMaxPenalty": 2147483648})", "chestMaxPenalty"},
       {R"({"dropChanceEachPeriod": 2})", "dropChanceEachPeriod"},
-      {R"({"dropPeriod": 0})", "dropPeriod"},            // a period of nothing would loop for ever
-      {R"({"winAnimDelay": 1e300})", "winAnimDelay"},    // beyond float range
+      {R"({"dropPeriod": 0})", "dropPeriod"},          // a period of nothing would loop for ever
+      {R"({"winAnimDelay": 1e300})", "winAnimDelay"},  // beyond float range
       {R"({"noDropBeforeTime": [1, 2, 1e39, 4]})", "noDropBeforeTime"},
       {R"({"gridNumberColor": [0, 0, 2, 1]})", "gridNumberColor"},
   };
@@ -76,11 +76,12 @@ TEST(CVarList, WidthsMapToTheirColumnAndOthersToTheFirst) {
 TEST(CVarList, MissingFieldsKeepDefaultsAndBadFieldsAreReported) {
   core::CVarList vars;
   engine::LogCapture log;
-  vars.ReadFrom(engine::Json::parse(R"({"initialGold": 55, "dropLifeTime": [1, 2, 3], "gridNumberColor": "#ff000080"})"),
-                "Tweak.json");
+  vars.ReadFrom(
+      engine::Json::parse(R"({"initialGold": 55, "dropLifeTime": [1, 2, 3], "gridNumberColor": "#ff000080"})"),
+      "Tweak.json");
   EXPECT_EQ(vars.initialGold, 55);
-  EXPECT_EQ(vars.monsterDamage, 1);                 // absent: default
-  EXPECT_FLOAT_EQ(vars.GetDropLifeTime(20), 10);    // wrong shape: default, with an error
+  EXPECT_EQ(vars.monsterDamage, 1);               // absent: default
+  EXPECT_FLOAT_EQ(vars.GetDropLifeTime(20), 10);  // wrong shape: default, with an error
   EXPECT_TRUE(log.Contains("Tweak.json: \"dropLifeTime\""));
   EXPECT_FLOAT_EQ(vars.gridNumberColor.r, 1);
   EXPECT_NEAR(vars.gridNumberColor.a, 128 / 255.0f, 1e-6);

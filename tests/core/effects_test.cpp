@@ -2,10 +2,10 @@
 
 #include "core/effects.h"
 #include "core/game.h"
-#include "ui/game_canvas_resizer.h"
-#include "engine/ui/canvas_scaler.h"
 #include "core/quad_fade.h"
 #include "engine/node.h"
+#include "engine/ui/canvas_scaler.h"
+#include "ui/game_canvas_resizer.h"
 
 namespace {
 class Swatch : public engine::Graphic {};

@@ -40,7 +40,8 @@ class FakeTransition : public Zuvo::ITransition {
 
 class RecordingState : public GameState {
  public:
-  RecordingState(std::string name, bool needsLoading) : GameState(nullptr, name), _name(name), _needsLoading(needsLoading) {}
+  RecordingState(std::string name, bool needsLoading)
+      : GameState(nullptr, name), _name(name), _needsLoading(needsLoading) {}
   void Load() override {
     calls.push_back(_name + ".Load");
     _state = LoadState::Loading;

@@ -28,7 +28,9 @@ class AnimationAssetsTest : public ::testing::Test {
     Paths::Reset();
     fs::remove_all(root);
   }
-  void Write(const std::string& rel, const std::string& text) { ASSERT_TRUE(WriteWholeFileAtomic((root / rel).string(), text)); }
+  void Write(const std::string& rel, const std::string& text) {
+    ASSERT_TRUE(WriteWholeFileAtomic((root / rel).string(), text));
+  }
 };
 
 TEST_F(AnimationAssetsTest, ControllerLoadsClipsByPathAndSharesThem) {

@@ -1,5 +1,5 @@
-#include "base/static_state.h"
 #include "engine/audio/audio_clip.h"
+#include "base/static_state.h"
 
 #include "engine/audio_test_files.h"
 
@@ -16,7 +16,6 @@
 using namespace engine;
 using namespace engine::test;
 namespace fs = std::filesystem;
-
 
 TEST(AudioClip, WavIsConvertedToTheMixingFormatWithItsTrueLength) {
   struct Case {
@@ -78,7 +77,9 @@ class AudioAssetsTest : public ::testing::Test {
     base::StaticState::ResetAll();
     fs::remove_all(root);
   }
-  void Write(const std::string& rel, const std::string& bytes) { ASSERT_TRUE(WriteWholeFileAtomic((root / rel).string(), bytes)); }
+  void Write(const std::string& rel, const std::string& bytes) {
+    ASSERT_TRUE(WriteWholeFileAtomic((root / rel).string(), bytes));
+  }
 };
 
 TEST_F(AudioAssetsTest, LoadsEachKindByPathAndCaches) {

@@ -87,9 +87,9 @@ TEST(AudioDevice, ChannelsStartStopAndEndOnTheDevice) {
   out.Stop(3);
   EXPECT_FALSE(out.IsChannelPlaying(3));
 
-  ASSERT_TRUE(out.Start(5, beep, 0.01, 2, false));  // part-way, at double speed
+  ASSERT_TRUE(out.Start(5, beep, 0.01, 2, false));                 // part-way, at double speed
   EXPECT_TRUE(WaitFor([&] { return !out.IsChannelPlaying(5); }));  // a one-shot ends by itself
-  EXPECT_FALSE(out.Start(6, beep, 0.06, 1, false));  // past the end
+  EXPECT_FALSE(out.Start(6, beep, 0.06, 1, false));                // past the end
   EXPECT_FALSE(out.Start(6, nullptr, 0, 1, false));
 
   // An OGG stream whose data cannot be decoded: one error, then silence, no retry storm.
@@ -113,6 +113,6 @@ TEST(AudioDevice, ResamplingChangesLengthByThePitch) {
   EXPECT_EQ(out[2], 20);  // frame 1 is input frame 2
   SdlMixerOutput::Resample(in, 0.5f, out);
   EXPECT_EQ(out.size(), 400u);
-  EXPECT_EQ(out[2], 5);   // half-way between input frames 0 and 1
+  EXPECT_EQ(out[2], 5);  // half-way between input frames 0 and 1
   EXPECT_EQ(out[3], -5);
 }

@@ -13,7 +13,9 @@ AudioMixer GameMixer() {
   EXPECT_TRUE(AudioMixer::FromJson(Json::parse(R"({
     "groups": {"Music": 1, "Sfx": 0.8},
     "snapshots": {"Default": {"Music": 1}, "Dialog": {"Music": 0.5}, "Quiet": {"Music": 0, "Sfx": 0}}
-  })"), "mixer.json", m, error)) << error;
+  })"),
+                                   "mixer.json", m, error))
+      << error;
   return m;
 }
 }  // namespace
@@ -38,7 +40,7 @@ TEST(AudioMixer, SnapshotTransitionGlidesOverItsTime) {
   m.TransitionToSnapshot("Default", 1);
   m.Update(0.5f);
   EXPECT_FLOAT_EQ(m.GroupVolume("Music"), 0.625f);  // from 0.25 half-way to 1
-  m.TransitionToSnapshot("Quiet", 0);  // immediate
+  m.TransitionToSnapshot("Quiet", 0);               // immediate
   EXPECT_EQ(m.GroupVolume("Music"), 0);
   EXPECT_EQ(m.GroupVolume("Sfx"), 0);
 }
@@ -66,7 +68,8 @@ TEST(AudioMixer, BadRecordsNameTheirPlace) {
   } cases[] = {
       {R"({})", "\"groups\""},
       {R"({"groups": {"Music": 2}})", "groups.Music"},
-      {R"({"groups": {"Music": 1}, "snapshots": {"Dialog": {"Voice": 0.5}}})", "snapshots.Dialog names no group \"Voice\""},
+      {R"({"groups": {"Music": 1}, "snapshots": {"Dialog": {"Voice": 0.5}}})",
+       "snapshots.Dialog names no group \"Voice\""},
       {R"({"groups": {"Music": 1}, "snapshots": {"Dialog": {"Music": "half"}}})", "snapshots.Dialog.Music"},
   };
   for (const Case& c : cases) {

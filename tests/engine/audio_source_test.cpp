@@ -20,7 +20,8 @@ class AudioSourceTest : public ::testing::Test {
   AudioSource* source = nullptr;
   void SetUp() override {
     Audio::Init(false);
-    World::RegisterScene("audio-test", [this](Scene& s) { source = s.CreateRoot("Music")->AddComponent<AudioSource>(); });
+    World::RegisterScene("audio-test",
+                         [this](Scene& s) { source = s.CreateRoot("Music")->AddComponent<AudioSource>(); });
     World::LoadSceneNow("audio-test");
   }
   void TearDown() override {

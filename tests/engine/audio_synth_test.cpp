@@ -37,9 +37,9 @@ TEST(Synth, ToneHasItsPitchLengthAndEnvelope) {
       p = std::max(p, std::fabs(v[i]));
     return p;
   };
-  EXPECT_LT(peak(0, 0.01), 0.06f);     // attack: starts from silence
+  EXPECT_LT(peak(0, 0.01), 0.06f);  // attack: starts from silence
   EXPECT_NEAR(peak(0.4, 0.6), 0.5f, 0.01f);
-  EXPECT_LT(peak(0.99, 1.0), 0.06f);   // release: fades to silence, no click
+  EXPECT_LT(peak(0.99, 1.0), 0.06f);  // release: fades to silence, no click
   const AudioClip clip = Synth::Render({{note}}, "beep");
   EXPECT_DOUBLE_EQ(clip.Length(), 1.0);
   EXPECT_EQ(clip.DecodedSamples()->size(), static_cast<size_t>(2 * AUDIO_SAMPLE_RATE));

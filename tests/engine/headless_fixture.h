@@ -70,7 +70,8 @@ class HeadlessTest : public ::testing::Test {
     Picture p;
     p.width = w;
     p.height = h;
-    for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255});
+    for (int i = 0; i < w * h; ++i)
+      p.rgba.insert(p.rgba.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255});
     return std::make_shared<Texture>(std::move(p));
   }
 

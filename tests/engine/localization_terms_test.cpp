@@ -105,8 +105,14 @@ TEST(LocalizationForLocale, MapsLocaleCodesToLanguageNames) {
   struct Case {
     const char* locale;
     const char* language;
-  } cases[] = {{"fr_FR.UTF-8", "french"}, {"de", "german"},   {"zh_CN", "chinese"}, {"en_GB@euro", "english"},
-               {"PT_br", ""},             {"C", ""},          {"POSIX", ""},        {"", ""}};
+  } cases[] = {{"fr_FR.UTF-8", "french"},
+               {"de", "german"},
+               {"zh_CN", "chinese"},
+               {"en_GB@euro", "english"},
+               {"PT_br", ""},
+               {"C", ""},
+               {"POSIX", ""},
+               {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(Localization::LanguageForLocale(c.locale), c.language) << c.locale;
 }
 

@@ -20,11 +20,21 @@ TEST(JsonNumbers, IntFieldsTakeOnlyWholeNumbersInRange) {
     bool taken;
     int value;
   } cases[] = {
-      {"5", true, 5},           {"-3", true, -3},          {"3.0", true, 3},  // 3.0 is a whole number
-      {"2.5", false, 0},        {"1e20", false, 0},        {"-1e20", false, 0},
-      {"100", true, 100},       {"101", false, 0},         {"-11", false, 0},
-      {"18446744073709551615", false, 0},                  {"-9223372036854775808", false, 0},
-      {"\"5\"", false, 0},      {"true", false, 0},        {"null", false, 0},  {"[5]", false, 0},
+      {"5", true, 5},
+      {"-3", true, -3},
+      {"3.0", true, 3},  // 3.0 is a whole number
+      {"2.5", false, 0},
+      {"1e20", false, 0},
+      {"-1e20", false, 0},
+      {"100", true, 100},
+      {"101", false, 0},
+      {"-11", false, 0},
+      {"18446744073709551615", false, 0},
+      {"-9223372036854775808", false, 0},
+      {"\"5\"", false, 0},
+      {"true", false, 0},
+      {"null", false, 0},
+      {"[5]", false, 0},
   };
   for (const Case& c : cases) {
     int out = 0;
@@ -32,9 +42,11 @@ TEST(JsonNumbers, IntFieldsTakeOnlyWholeNumbersInRange) {
     EXPECT_EQ(out, c.value) << c.json;  // unchanged when refused
   }
   int whole = 0;
-  EXPECT_TRUE(JsonToInt(Json::parse("2147483647"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole));
+  EXPECT_TRUE(
+      JsonToInt(Json::parse("2147483647"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole));
   EXPECT_EQ(whole, 2147483647);
-  EXPECT_FALSE(JsonToInt(Json::parse("2147483648"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole));
+  EXPECT_FALSE(
+      JsonToInt(Json::parse("2147483648"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole));
 }
 
 TEST(JsonNumbers, FloatFieldsTakeFiniteNumbersInRange) {
@@ -42,8 +54,12 @@ TEST(JsonNumbers, FloatFieldsTakeFiniteNumbersInRange) {
     Json json;
     bool taken;
   } cases[] = {
-      {Json(0.5), true},  {Json(1), true},     {Json(0), true},
-      {Json(1.01), false}, {Json(-0.1), false}, {Json(1e300), false},
+      {Json(0.5), true},
+      {Json(1), true},
+      {Json(0), true},
+      {Json(1.01), false},
+      {Json(-0.1), false},
+      {Json(1e300), false},
       {Json(std::numeric_limits<double>::quiet_NaN()), false},
       {Json(std::numeric_limits<double>::infinity()), false},
       {Json("0.5"), false},
@@ -69,8 +85,8 @@ TEST(JsonFields, ABadFieldIsOneErrorNamingFileAndFieldAndKeepsItsDefault) {
   EXPECT_FALSE(fields.String("name", name));
   EXPECT_FALSE(fields.Bool("on", on));
   EXPECT_TRUE(fields.Float("ratio", ratio, 0, 1));
-  EXPECT_FALSE(fields.Int("gone", count, 0, 99));     // null: no value, no error
-  EXPECT_FALSE(fields.Int("absent", count, 0, 99));   // absent: no error
+  EXPECT_FALSE(fields.Int("gone", count, 0, 99));    // null: no value, no error
+  EXPECT_FALSE(fields.Int("absent", count, 0, 99));  // absent: no error
   EXPECT_EQ(count, 7);
   EXPECT_EQ(name, "default");
   EXPECT_FALSE(on);
@@ -84,8 +100,14 @@ TEST(JsonFields, ABadFieldIsOneErrorNamingFileAndFieldAndKeepsItsDefault) {
 
 TEST(Utf8, InvalidSequencesAreReplacedAndValidTextIsKept) {
   EXPECT_EQ(ValidUtf8("plain"), "plain");
-  EXPECT_EQ(ValidUtf8("Fran\xC3\xA7" "ais \"q\"\n\t"), "Fran\xC3\xA7" "ais \"q\"\n\t");
-  EXPECT_EQ(ValidUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(ValidUtf8("Fran\xC3\xA7"
+                      "ais \"q\"\n\t"),
+            "Fran\xC3\xA7"
+            "ais \"q\"\n\t");
+  EXPECT_EQ(ValidUtf8("a\xFF"
+                      "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(ValidUtf8("cut \xE2\x82"), "cut \xEF\xBF\xBD");  // a sequence cut short
   LogCapture log;
   Log::Error("bad byte {0}", std::string("\xC0"));
@@ -103,8 +125,8 @@ TEST(ReadWholeFile, RefusesWhatIsNotARegularFileOfReasonableSize) {
   EXPECT_TRUE(ReadWholeFile(dir + "/ok.txt", out, &why));
   EXPECT_EQ(out, "text");
   // A FIFO would block the start, a device never ends, a folder is no file, a long path fails.
-  for (const std::string& path : {dir + "/fifo", std::string("/dev/zero"), dir, dir + "/" + std::string(5000, 'n'),
-                                  dir + "/missing"}) {
+  for (const std::string& path :
+       {dir + "/fifo", std::string("/dev/zero"), dir, dir + "/" + std::string(5000, 'n'), dir + "/missing"}) {
     out = "kept";
     EXPECT_FALSE(ReadWholeFile(path, out, &why)) << path.substr(0, 80);
     EXPECT_EQ(out, "kept");

@@ -30,9 +30,9 @@ TEST(PixelArt, ReadsPaletteAndRowsTopFirst) {
   EXPECT_EQ(art.colors.rgba[2], 0x30);
   EXPECT_EQ(art.colors.rgba[8 + 3], 0x80);  // alpha of 'o'
   const Picture design = art.DesignPicture();
-  EXPECT_EQ(design.rgba[0], 0);      // filled: black
-  EXPECT_EQ(design.rgba[4], 255);    // empty: white
-  EXPECT_EQ(design.rgba[8], 255);    // 'o' has no kind, so empty
+  EXPECT_EQ(design.rgba[0], 0);    // filled: black
+  EXPECT_EQ(design.rgba[4], 255);  // empty: white
+  EXPECT_EQ(design.rgba[8], 255);  // 'o' has no kind, so empty
 }
 
 TEST(PixelArt, BadFilesNameTheLine) {
@@ -50,7 +50,8 @@ TEST(PixelArt, BadFilesNameTheLine) {
       {"palette\n. #fffff\nrows\n.\n", "art.pxl:2: bad colour \"#fffff\""},
       {"palette\n. #ffffff maybe\nrows\n.\n", "art.pxl:2: expected \"filled\" or \"empty\", found \"maybe\""},
       {"palette\n. #ffffff\n. #000000\nrows\n.\n", "art.pxl:3: palette character '.' defined twice"},
-      {"palette\n\t #ffffff\nrows\n\t\n", "art.pxl:2: a palette character is printable and not ';' (which starts a comment)"},
+      {"palette\n\t #ffffff\nrows\n\t\n",
+       "art.pxl:2: a palette character is printable and not ';' (which starts a comment)"},
       {"palette\n.#ffffff\n", "art.pxl:2: palette entry must be: CHAR #COLOUR [filled|empty]"},
       {"palette\n. #ffffff\nrows\n.\n\n.\n", "art.pxl:5: blank line inside the rows"},
   };
@@ -68,7 +69,9 @@ TEST(PixelArt, HugePicturesAreRefused) {
 
 TEST(PixelArt, WriteThenReadKeepsColoursAndCells) {
   PixelArt art;
-  ASSERT_EQ(Parse("palette\n. #ffffff empty\n# #000000 filled\nr #c03020 filled\nb #2040c0ff empty\nrows\n#r.\nb.#\n", art), "");
+  ASSERT_EQ(
+      Parse("palette\n. #ffffff empty\n# #000000 filled\nr #c03020 filled\nb #2040c0ff empty\nrows\n#r.\nb.#\n", art),
+      "");
   PixelArt back;
   ASSERT_EQ(Parse(WritePixelArt(art), back), "");
   EXPECT_EQ(back.filled, art.filled);

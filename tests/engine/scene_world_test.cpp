@@ -107,9 +107,7 @@ void LoadTwoStartedScenes() {
   engine::World::Update();
   lifecycle.clear();
 }
-Probe* ProbeOf(const std::string& scene) {
-  return engine::World::FindScene(scene)->Roots()[0]->GetComponent<Probe>();
-}
+Probe* ProbeOf(const std::string& scene) { return engine::World::FindScene(scene)->Roots()[0]->GetComponent<Probe>(); }
 }  // namespace
 
 // The frame's late pass is still walking its list of components when one of them unloads a
@@ -160,12 +158,14 @@ TEST_F(WorldTest, EveryWayOfEndingTearsAComponentDownOnceInTheSameOrder) {
   };
   const Case cases[] = {
       {"Destroy", [] { engine::World::FindScene("First")->Roots()[0]->Destroy(); }},
-      {"DestroyTwice", [] {
+      {"DestroyTwice",
+       [] {
          engine::World::FindScene("First")->Roots()[0]->Destroy();
          engine::World::FindScene("First")->Roots()[0]->Destroy();
        }},
       {"UnloadScene", [] { engine::World::UnloadScene("First"); }},
-      {"UnloadSceneTwice", [] {
+      {"UnloadSceneTwice",
+       [] {
          engine::World::UnloadScene("First");
          engine::World::UnloadScene("First");
        }},

@@ -101,7 +101,7 @@ TEST_F(UiEventsTest, ClickPressesTheButtonUnderThePointerBeforeOtherComponentsUp
   AddButton("B", {400, 0}, &other);
   auto* watcher = scene->CreateRoot("Watcher")->AddComponent<ClickWatcher>();
   watcher->clicks = &clicks;
-  Frame();  // the module activates
+  Frame();          // the module activates
   Click({56, 54});  // A spans pixels 41..71 by 44..64
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(other, 0);
@@ -173,9 +173,9 @@ TEST_F(UiEventsTest, HeldArrowRepeatsAfterTheDelay) {
   EXPECT_EQ(events->CurrentSelectedGameObject(), buttons[1]->GetNode());
   Frame(27);  // 0.45 s held: still inside the 0.5 s delay
   EXPECT_EQ(events->CurrentSelectedGameObject(), buttons[1]->GetNode());
-  Frame(6);   // past the delay: one repeat
+  Frame(6);  // past the delay: one repeat
   EXPECT_EQ(events->CurrentSelectedGameObject(), buttons[2]->GetNode());
-  Frame(6);   // then ten a second
+  Frame(6);  // then ten a second
   EXPECT_EQ(events->CurrentSelectedGameObject(), buttons[3]->GetNode());
 }
 

@@ -1,12 +1,12 @@
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_factory.h"
 #include "headless_fixture.h"
 
@@ -26,8 +26,8 @@ TEST_F(UiLayoutTest, ScalerSizesTheCanvasAgainstTheReference) {
   };
   const Case cases[] = {
       {1920, 1080, ScreenMatchMode::Expand, 0, 1.0f},
-      {1024, 768, ScreenMatchMode::Expand, 0, 1024.0f / 1920},            // canvas 1920 x 1440
-      {2400, 1080, ScreenMatchMode::Expand, 0, 1.0f},                     // canvas 2400 x 1080
+      {1024, 768, ScreenMatchMode::Expand, 0, 1024.0f / 1920},  // canvas 1920 x 1440
+      {2400, 1080, ScreenMatchMode::Expand, 0, 1.0f},           // canvas 2400 x 1080
       {2400, 1080, ScreenMatchMode::MatchWidthOrHeight, 0.7f, std::exp2(0.3f * std::log2(1.25f))},
       {1024, 768, ScreenMatchMode::Shrink, 0, 768.0f / 1080},
   };

@@ -78,7 +78,8 @@ TEST_F(ShippedGridContent, TheTableFramesTheFiveSizesAndEveryPictureLoads) {
 
 TEST_F(ShippedGridContent, EveryBiomeHasItsStyleAndItsBackground) {
   engine::LogCapture log;
-  for (const char* biome : {"Village", "Plain", "Forest", "Swamp", "Cave", "Desert", "Seaside", "Mangrove", "Mountain", "Volcano"}) {
+  for (const char* biome :
+       {"Village", "Plain", "Forest", "Swamp", "Cave", "Desert", "Seaside", "Mangrove", "Mountain", "Volcano"}) {
     auto json = engine::Resources::LoadJson(std::string("Biomes/") + biome);
     ASSERT_TRUE(json.has_value()) << biome;
     LevelStyle style;

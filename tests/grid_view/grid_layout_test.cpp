@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{"Wide16by9", 1920, 1080, false, 1, 25, 2},
                       ScreenCase{"Phone19by9", 2340, 1080, false, 1, 25, 2},
                       ScreenCase{"Tablet16by10", 1920, 1200, true, 0.9f, 25, 2},  // 25 / 108 * 0.9 * 120 = 25
-                      ScreenCase{"Tablet4by3", 1024, 768, true, 0.75f, 13, 2},     // 13.33 rounds down
+                      ScreenCase{"Tablet4by3", 1024, 768, true, 0.75f, 13, 2},    // 13.33 rounds down
                       ScreenCase{"Tall4k", 3840, 2160, false, 1, 50, 2}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 

@@ -174,9 +174,7 @@ TEST_F(GridSelectorTest, AWrongFillWhilePaintingStopsTheHeldDirection) {
 }
 
 TEST_F(GridSelectorTest, OnThePadTheStickMovesAndAWrongFillStopsItsRepeat) {
-  auto stick = [this](float x) {
-    Frame([x] { Input::FeedPadAxis(engine::PadAxis::LeftX, x); });
-  };
+  auto stick = [this](float x) { Frame([x] { Input::FeedPadAxis(engine::PadAxis::LeftX, x); }); };
   stick(0.5f);
   stick(0);
   ASSERT_FALSE(inputs->IsMouseAndKeyboardMode());
@@ -207,7 +205,8 @@ TEST_F(GridSelectorTest, ADiagonalFirstStepMakesAColumnStroke) {
   PointerDown(At(2, 2));
   PointerMove(At(6, 4));
   EXPECT_EQ(selector->StrokeDirection(), Zuvo::Direction2::Vertical);
-  const std::vector<Call> expected = {{{2, 2}, SI::Select, true}, {{2, 3}, SI::Select, false}, {{2, 4}, SI::Select, false}};
+  const std::vector<Call> expected = {
+      {{2, 2}, SI::Select, true}, {{2, 3}, SI::Select, false}, {{2, 4}, SI::Select, false}};
   EXPECT_EQ(handler.calls, expected);
   EXPECT_EQ(selector->Selection(), Int2(2, 4));
 }
@@ -229,7 +228,8 @@ TEST_F(GridSelectorTest, AStrokeHandsEachCellOverOnceNearestFirst) {
 TEST_F(GridSelectorTest, ARestingPointerKeepsHandingOverTheStartCell) {
   PointerDown(At(3, 3));
   Frames(2);
-  const std::vector<Call> expected = {{{3, 3}, SI::Select, true}, {{3, 3}, SI::Select, false}, {{3, 3}, SI::Select, false}};
+  const std::vector<Call> expected = {
+      {{3, 3}, SI::Select, true}, {{3, 3}, SI::Select, false}, {{3, 3}, SI::Select, false}};
   EXPECT_EQ(handler.calls, expected);
 }
 
@@ -246,7 +246,8 @@ TEST_F(GridSelectorTest, AWrongFillEndsTheStrokesHandOverForThatFrame) {
   handler.stopOn = {{2, 0}};
   PointerDown(At(0, 0));
   PointerMove(At(4, 0));
-  const std::vector<Call> sameFrame = {{{0, 0}, SI::Select, true}, {{1, 0}, SI::Select, false}, {{2, 0}, SI::Select, false}};
+  const std::vector<Call> sameFrame = {
+      {{0, 0}, SI::Select, true}, {{1, 0}, SI::Select, false}, {{2, 0}, SI::Select, false}};
   EXPECT_EQ(handler.calls, sameFrame);
   // The stretch still covers 3 and 4: they are not handed over later; 5 is, with no interaction.
   PointerMove(At(5, 0));
@@ -262,7 +263,8 @@ TEST_F(GridSelectorTest, TheStrokeInteractionFollowsTheTouchModeAndTheButton) {
   PointerDown(At(2, 2), 1);  // a right-button drag crosses
   PointerMove(At(2, 3));
   PointerUp(1);
-  const std::vector<Call> expected = {{{1, 1}, SI::Cancel, true}, {{2, 2}, SI::Cancel, true}, {{2, 3}, SI::Cancel, false}};
+  const std::vector<Call> expected = {
+      {{1, 1}, SI::Cancel, true}, {{2, 2}, SI::Cancel, true}, {{2, 3}, SI::Cancel, false}};
   EXPECT_EQ(handler.calls, expected);
 }
 
@@ -283,8 +285,10 @@ TEST_F(GridSelectorTest, NothingHappensWhileNotInteractableAndAHeldStrokeGoesOnA
   EXPECT_EQ(handler.calls.size(), 1u);
   selector->SetInteractable(true);
   PointerMove(At(4, 1));
-  const std::vector<Call> expected = {{{1, 1}, SI::Select, true}, {{2, 1}, SI::Select, false},
-                                      {{3, 1}, SI::Select, false}, {{4, 1}, SI::Select, false}};
+  const std::vector<Call> expected = {{{1, 1}, SI::Select, true},
+                                      {{2, 1}, SI::Select, false},
+                                      {{3, 1}, SI::Select, false},
+                                      {{4, 1}, SI::Select, false}};
   EXPECT_EQ(handler.calls, expected);
 }
 

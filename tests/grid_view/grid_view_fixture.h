@@ -18,9 +18,9 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "grid_view/sprite_item_thumbnail.h"
 #include "grid_view/sprite_grid_view.h"
 #include "grid_view/sprite_grid_view_builder.h"
+#include "grid_view/sprite_item_thumbnail.h"
 #include "puzzle/grid_data.h"
 #include "ui/view.h"
 
@@ -58,7 +58,8 @@ class GridViewFixture : public ::testing::Test {
     const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
     data.Alloc(w, h);
     for (int r = 0; r < h; ++r)
-      for (int x = 0; x < w; ++x) data.SetCell(x, h - 1 - r, rows[static_cast<size_t>(r)][static_cast<size_t>(x)] == '#');
+      for (int x = 0; x < w; ++x)
+        data.SetCell(x, h - 1 - r, rows[static_cast<size_t>(r)][static_cast<size_t>(x)] == '#');
     return data;
   }
   static puzzle::GridData Empty(int w, int h) {

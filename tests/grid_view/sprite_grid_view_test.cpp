@@ -41,7 +41,8 @@ struct LineCase {
 };
 
 TEST_F(SpriteGridViewTest, EveryFifthInnerLineIsStrongAndNoLineIsThinnerThanTwoPixels) {
-  for (const LineCase& c : {LineCase{20, 15, {5, 10, 15}, {5, 10}}, LineCase{5, 5, {}, {}}, LineCase{10, 10, {5}, {5}}}) {
+  for (const LineCase& c :
+       {LineCase{20, 15, {5, 10, 15}, {5, 10}}, LineCase{5, 5, {}, {}}, LineCase{10, 10, {5}, {5}}}) {
     for (auto& e : view->sizes.values) e.separatorSize = 1;  // asks for less than two pixels
     const puzzle::GridData data = Empty(c.w, c.h);
     ASSERT_TRUE(view->Generate(LevelStyle{}, &data));

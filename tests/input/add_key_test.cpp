@@ -36,7 +36,7 @@ class AddKeyTest : public ::testing::Test {
 
 TEST_F(AddKeyTest, ExtraKeysJoinTheBindingAndKeyOnlyBindingsHaveNoPadButton) {
   inputs.AddKey(Act::Jump, Letter('A'), PadKeyCode::A);
-  inputs.AddKey(Act::Jump, Letter('B'));  // a second key for Jump
+  inputs.AddKey(Act::Jump, Letter('B'));   // a second key for Jump
   inputs.AddKey(Act::Shoot, Letter('C'));  // a new binding with this key alone
   Frame([] { engine::Input::FeedKey(Letter('B'), true); });
   EXPECT_TRUE(inputs.GetActionStart(Act::Jump));
@@ -126,9 +126,17 @@ namespace {
 // Names as play scripts write them, through to the engine button that the game reads.
 TEST(PadKeyCodeTest, NamesReachTheButtonsTheGameReads) {
   const std::pair<const char*, int> cases[] = {
-      {"A", P::A},         {"B", P::B},        {"X", P::X},    {"Y", P::Y},
-      {"Back", P::Back},   {"Start", P::Start}, {"LB", P::RightShoulder}, {"RB", P::LeftShoulder},
-      {"lb", Zuvo::NO_PAD_BUTTON}, {"", Zuvo::NO_PAD_BUTTON}, {"Guide", Zuvo::NO_PAD_BUTTON},
+      {"A", P::A},
+      {"B", P::B},
+      {"X", P::X},
+      {"Y", P::Y},
+      {"Back", P::Back},
+      {"Start", P::Start},
+      {"LB", P::RightShoulder},
+      {"RB", P::LeftShoulder},
+      {"lb", Zuvo::NO_PAD_BUTTON},
+      {"", Zuvo::NO_PAD_BUTTON},
+      {"Guide", Zuvo::NO_PAD_BUTTON},
   };
   for (const auto& [name, button] : cases)
     EXPECT_EQ(Zuvo::GetCrossPlatformPadButton(Zuvo::PadKeyCodeFromName(name)), button) << name;

@@ -86,9 +86,20 @@ INSTANTIATE_TEST_SUITE_P(GameBindings, BindingTest, ::testing::ValuesIn(BindingC
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(InputFixture, BindingsAreMadeInTheGameOrder) {
-  const std::vector<A> expected = {A::UI_OK, A::UI_CANCEL, A::LEFT, A::RIGHT, A::UP, A::DOWN,
-                                   A::SELECT_NEXT_ENEMY, A::SELECT_PREVIOUS_ENEMY, A::PAUSE, A::INVENTORY,
-                                   A::GRID_FILL, A::GRID_CROSS, A::TOGGLE_MUSIC, A::NEXT_MUSIC};
+  const std::vector<A> expected = {A::UI_OK,
+                                   A::UI_CANCEL,
+                                   A::LEFT,
+                                   A::RIGHT,
+                                   A::UP,
+                                   A::DOWN,
+                                   A::SELECT_NEXT_ENEMY,
+                                   A::SELECT_PREVIOUS_ENEMY,
+                                   A::PAUSE,
+                                   A::INVENTORY,
+                                   A::GRID_FILL,
+                                   A::GRID_CROSS,
+                                   A::TOGGLE_MUSIC,
+                                   A::NEXT_MUSIC};
   std::vector<A> order;
   for (const auto& [action, info] : inputs->Bindings()) order.push_back(action);
   EXPECT_EQ(order, expected);

@@ -27,19 +27,29 @@ std::vector<ModeCase> ModeCases() {
       {"MoveStick", false, [] { Input::FeedPadAxis(PadAxis::LeftY, -0.6f); }, false},
       {"LookStick", false, [] { Input::FeedPadAxis(PadAxis::RightX, 0.3f); }, false},
       {"DpadIsTheMoveStick", false, [] { Input::FeedPadButton(P::DpadUp, true); }, false},
-      {"StickInsideTheDeadZone", false, [] {
+      {"StickInsideTheDeadZone", false,
+       [] {
          Input::FeedPadAxis(PadAxis::LeftX, 0.05f);
          Input::FeedPadAxis(PadAxis::LeftY, 0.05f);
-       }, true},
+       },
+       true},
       {"BoundPadButton", false, [] { Input::FeedPadButton(P::Y, true); }, false},
       {"UnboundPadButton", false, [] { Input::FeedPadButton(P::X, true); }, true},
       {"TriggerAlone", false, [] { Input::FeedPadAxis(PadAxis::TriggerLeft, 1); }, true},
       // From the pad back to keyboard and mouse.
-      {"MouseMovesOnePixel", true, [] { Input::FeedPointerPosition({1, 0}); }, true},
+      {"MouseMovesOnePixel", true,
+       [] {
+         Input::FeedPointerPosition({1, 0});
+       },
+       true},
       {"LeftButtonHeld", true, [] { Input::FeedPointerButton(0, true); }, true},
       {"RightButtonHeld", true, [] { Input::FeedPointerButton(1, true); }, true},
       {"MiddleButtonHeld", true, [] { Input::FeedPointerButton(2, true); }, false},
-      {"FirstFingerTouches", true, [] { Input::FeedTouch(7, {300, 200}, true, false); }, true},
+      {"FirstFingerTouches", true,
+       [] {
+         Input::FeedTouch(7, {300, 200}, true, false);
+       },
+       true},
       {"BoundKeyGoesDown", true, [] { Input::FeedKey(Letter('C'), true); }, true},
       {"UnboundKeyGoesDown", true, [] { Input::FeedKey(Letter('Q'), true); }, false},
       {"NothingHappens", true, [] {}, false},

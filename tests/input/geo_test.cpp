@@ -23,18 +23,14 @@ TEST_P(AnalogTo4DirectionTest, PicksTheNearestDirectionWithDiagonalsSettledOneWa
   EXPECT_EQ(Geo::AnalogTo4Direction(GetParam().movement), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, AnalogTo4DirectionTest,
-                         ::testing::Values(FourWayCase{{0, 0}, Direction4::None},
-                                           FourWayCase{{1, 1}, Direction4::Right},
-                                           FourWayCase{{-1, 1}, Direction4::Left},
-                                           FourWayCase{{-1, -1}, Direction4::Down},
-                                           FourWayCase{{1, -1}, Direction4::Down},
-                                           FourWayCase{{0.3f, 0.9f}, Direction4::Up},
-                                           FourWayCase{{-0.3f, 0.9f}, Direction4::Up},
-                                           FourWayCase{{0.9f, -0.3f}, Direction4::Right},
-                                           FourWayCase{{-0.9f, 0.3f}, Direction4::Left},
-                                           FourWayCase{{0.3f, -0.9f}, Direction4::Down},
-                                           FourWayCase{{0.001f, 0}, Direction4::Right}));
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, AnalogTo4DirectionTest,
+    ::testing::Values(FourWayCase{{0, 0}, Direction4::None}, FourWayCase{{1, 1}, Direction4::Right},
+                      FourWayCase{{-1, 1}, Direction4::Left}, FourWayCase{{-1, -1}, Direction4::Down},
+                      FourWayCase{{1, -1}, Direction4::Down}, FourWayCase{{0.3f, 0.9f}, Direction4::Up},
+                      FourWayCase{{-0.3f, 0.9f}, Direction4::Up}, FourWayCase{{0.9f, -0.3f}, Direction4::Right},
+                      FourWayCase{{-0.9f, 0.3f}, Direction4::Left}, FourWayCase{{0.3f, -0.9f}, Direction4::Down},
+                      FourWayCase{{0.001f, 0}, Direction4::Right}));
 
 struct MajorMinorCase {
   Vec2 movement;

@@ -34,7 +34,11 @@ TEST_P(KeyRepeatTest, FiresOnThePressThenAfterTheLongThenEveryShortPeriod) {
   const RepeatCase& c = GetParam();
   std::vector<Fire> fired;
   for (int i = 0; i < c.frames; ++i) {
-    Frame([&] { if (i == 0) engine::Input::FeedKey(Letter('X'), true); }, c.dt);
+    Frame(
+        [&] {
+          if (i == 0) engine::Input::FeedKey(Letter('X'), true);
+        },
+        c.dt);
     bool first = false;
     if (inputs->GetActionRepeated(A::GRID_FILL, first)) fired.push_back({i, first});
   }
@@ -45,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     FrameRates, KeyRepeatTest,
     ::testing::Values(
         // 18 frames make 0.3 s; 7 frames (0.117 s) are the first to reach 0.11 s.
-        RepeatCase{"At60fps", 1.0f / 60, 50, {{0, true}, {18, false}, {25, false}, {32, false}, {39, false}, {46, false}}},
+        RepeatCase{
+            "At60fps", 1.0f / 60, 50, {{0, true}, {18, false}, {25, false}, {32, false}, {39, false}, {46, false}}},
         // 9 frames make 0.3 s; 4 frames (0.133 s) reach 0.11 s.
         RepeatCase{"At30fps", 1.0f / 30, 25, {{0, true}, {9, false}, {13, false}, {17, false}, {21, false}}},
         // 30 and 11 frames of 0.01 s make 0.3 s and 0.11 s, though their float sums fall
@@ -53,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"At100fps", 0.01f, 53, {{0, true}, {30, false}, {41, false}, {52, false}}},
         // 5 frames make 0.35 s: the 0.05 s beyond the period is dropped, so the next repeat
         // needs 2 more frames (0.14 s), not 1.
-        RepeatCase{"At14fpsDropsTheRemainder", 0.07f, 12, {{0, true}, {5, false}, {7, false}, {9, false}, {11, false}}}),
+        RepeatCase{
+            "At14fpsDropsTheRemainder", 0.07f, 12, {{0, true}, {5, false}, {7, false}, {9, false}, {11, false}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(InputFixture, APressNotAskedAboutOnItsFrameNeverRepeats) {
@@ -167,23 +173,34 @@ TEST_F(InputFixture, EveryPressInsideOneFrameCountsOnAFrameOfItsOwn) {
     Frames expected;  // frames 0 to 3
   };
   const Case cases[] = {
-      {"ThreeKeyTaps", false, [&] { keyTaps(3); },
+      {"ThreeKeyTaps",
+       false,
+       [&] { keyTaps(3); },
        {{true, true, true, false}, {true, true, true, false}, {true, true, true, false}}},
-      {"TwoTapsThenHeld", false, [&] {
+      {"TwoTapsThenHeld",
+       false,
+       [&] {
          keyTaps(2);
          engine::Input::FeedKey(Letter('X'), true);
-       }, {{true, true, true, false}, {true, true, true, true}, {true, true, true, false}}},
-      {"ThreePadTaps", false, [] {
+       },
+       {{true, true, true, false}, {true, true, true, true}, {true, true, true, false}}},
+      {"ThreePadTaps",
+       false,
+       [] {
          for (int i = 0; i < 3; ++i) {
            engine::Input::FeedPadButton(P::A, true);
            engine::Input::FeedPadButton(P::A, false);
          }
-       }, {{true, true, true, false}, {true, true, true, false}, {true, true, true, false}}},
+       },
+       {{true, true, true, false}, {true, true, true, false}, {true, true, true, false}}},
       // A held key released and pressed again in one frame is a single new press, read at once.
-      {"ReleasedAndPressedAgain", true, [] {
+      {"ReleasedAndPressedAgain",
+       true,
+       [] {
          engine::Input::FeedKey(Letter('X'), false);
          engine::Input::FeedKey(Letter('X'), true);
-       }, {{true, false, false, false}, {true, true, true, true}, {true, false, false, false}}},
+       },
+       {{true, false, false, false}, {true, true, true, true}, {true, false, false, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -88,12 +88,13 @@ TEST_P(FinishWithTest, MatchesTheNewestEntriesOldestFirst) {
   EXPECT_EQ(history.FinishWith(GetParam().ids), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, FinishWithTest,
-                         ::testing::Values(FinishCase{{}, true}, FinishCase{{20}, true}, FinishCase{{19, 20}, true},
-                                           FinishCase{{18, 19, 20}, true}, FinishCase{{20, 19}, false},
-                                           FinishCase{{18, 20}, false}, FinishCase{{19}, false},
-                                           FinishCase{{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, true},
-                                           FinishCase{{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, FinishWithTest,
+    ::testing::Values(FinishCase{{}, true}, FinishCase{{20}, true}, FinishCase{{19, 20}, true},
+                      FinishCase{{18, 19, 20}, true}, FinishCase{{20, 19}, false}, FinishCase{{18, 20}, false},
+                      FinishCase{{19}, false},
+                      FinishCase{{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, true},
+                      FinishCase{{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, false}));
 
 TEST(InputHistoryTest, ClearedHistoryMatchesOnlyTheEmptySequence) {
   InputHistory history;

@@ -43,8 +43,7 @@ TEST_P(DeadZoneTest, BothSticksReadThroughTheDeadZone) {
 
 const float INV_SQRT2 = 1 / std::sqrt(2.0f);
 INSTANTIATE_TEST_SUITE_P(Sticks, DeadZoneTest,
-                         ::testing::Values(DeadZoneCase{{0.05f, 0.05f}, {0, 0}},
-                                           DeadZoneCase{{0.07f, -0.07f}, {0, 0}},
+                         ::testing::Values(DeadZoneCase{{0.05f, 0.05f}, {0, 0}}, DeadZoneCase{{0.07f, -0.07f}, {0, 0}},
                                            DeadZoneCase{{0, 0.11f}, {0, 0.11f}},
                                            DeadZoneCase{{0.5f, -0.25f}, {0.5f, -0.25f}},
                                            DeadZoneCase{{0.9f, 0.9f}, {INV_SQRT2, INV_SQRT2}},
@@ -163,7 +162,10 @@ TEST_F(StickRepeat, TheDirectionFollowsTheStickDuringTheRepeat) {
   Stick(1, 0);
   ASSERT_EQ(inputs->GetMove4DirectionRepeated(), Direction4::Right);
   for (int i = 1; i < 18; ++i) {
-    Frame([] { Input::FeedPadAxis(PadAxis::LeftY, -1); Input::FeedPadAxis(PadAxis::LeftX, 0.2f); });
+    Frame([] {
+      Input::FeedPadAxis(PadAxis::LeftY, -1);
+      Input::FeedPadAxis(PadAxis::LeftX, 0.2f);
+    });
     EXPECT_EQ(inputs->GetMove4DirectionRepeated(), Direction4::None);
   }
   Frame();
@@ -194,10 +196,10 @@ TEST_F(InputFixture, TriggersReportAPressOnceWithHysteresis) {
     bool justPressed;
   };
   const std::vector<Step> steps = {
-      {0.0f, false}, {0.1f, false},   // 0.1 is not above the threshold
-      {0.5f, true},  {0.5f, false},   // one update only
-      {0.05f, false}, {0.5f, false},  // 0.05 does not release it, so no new press
-      {0.005f, false}, {0.5f, true},  // 0.005 does
+      {0.0f, false},   {0.1f, false},  // 0.1 is not above the threshold
+      {0.5f, true},    {0.5f, false},  // one update only
+      {0.05f, false},  {0.5f, false},  // 0.05 does not release it, so no new press
+      {0.005f, false}, {0.5f, true},   // 0.005 does
       {0.0f, false},
   };
   for (size_t i = 0; i < steps.size(); ++i) {

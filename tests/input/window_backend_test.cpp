@@ -45,7 +45,8 @@ class WindowBackendTest : public ::testing::Test {
     ASSERT_TRUE(engine::Engine::Init(options));
     ASSERT_STREQ(engine::Engine::GetBackend()->Name(), "sdl");
     BindGameKeys(inputs);
-    engine::World::RegisterScene("Inputs", [this](engine::Scene& s) { s.CreateRoot("step")->AddComponent<InputStep>(inputs); });
+    engine::World::RegisterScene("Inputs",
+                                 [this](engine::Scene& s) { s.CreateRoot("step")->AddComponent<InputStep>(inputs); });
     engine::World::LoadSceneNow("Inputs");
   }
   void TearDown() override {

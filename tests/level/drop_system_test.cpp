@@ -47,7 +47,7 @@ TEST(DropSystem, NothingBeforeTheDelayThenARollEachPeriodAPauseAfterEachDropAndA
   EXPECT_EQ(r.drops[0].first, ItemID::HeartHalf);
   EXPECT_FLOAT_EQ(r.drops[0].second, 10);
   RunFor(system, r, 100, true, 0.0f);
-  ASSERT_EQ(r.drops.size(), 3u);  // the cap
+  ASSERT_EQ(r.drops.size(), 3u);                   // the cap
   EXPECT_NEAR(r.times[1] - r.times[0], 15, 0.05);  // the drop's 10 s life, then one period
 }
 

@@ -24,7 +24,9 @@ class RecordingHandler : public LevelBoardHandler {
   void UseTargettedItem(Int2) override { ++uses; }
   void OnMistake(Int2 c) override { mistakes.push_back(c); }
   void DamageMonster(int lines) override { damage.push_back(lines); }
-  void CollectDropOnLine(bool isRow, int i) override { drops.push_back((isRow ? "row " : "column ") + std::to_string(i)); }
+  void CollectDropOnLine(bool isRow, int i) override {
+    drops.push_back((isRow ? "row " : "column ") + std::to_string(i));
+  }
   void PlaySound(const char* name) override { sounds.push_back(name); }
   bool IsAutoFillOn() const override { return autoFill; }
 
@@ -71,13 +73,13 @@ TEST_F(LevelBoardTest, InteractionsDependOnTheCellAndTheInput) {
     SelectorInteraction input;
     GridInteraction expected;
   } cases[] = {
-      {{0, 1}, SelectorInteraction::OK, GridInteraction::FillBlank},       // on a fill: does nothing later
+      {{0, 1}, SelectorInteraction::OK, GridInteraction::FillBlank},  // on a fill: does nothing later
       {{0, 1}, SelectorInteraction::Cancel, GridInteraction::CrossBlank},
       {{1, 1}, SelectorInteraction::OK, GridInteraction::ClearCross},
       {{1, 1}, SelectorInteraction::Cancel, GridInteraction::ClearCross},
       {{0, 0}, SelectorInteraction::OK, GridInteraction::None},
       {{0, 0}, SelectorInteraction::Cancel, GridInteraction::None},
-      {{1, 0}, SelectorInteraction::Select, GridInteraction::FillBlank},   // a touch in fill mode fills
+      {{1, 0}, SelectorInteraction::Select, GridInteraction::FillBlank},  // a touch in fill mode fills
       {{1, 0}, SelectorInteraction::None, GridInteraction::None},
   };
   for (const Case& c : cases)
@@ -109,7 +111,7 @@ TEST_F(LevelBoardTest, AWrongFillLocksTheCellCostsAMistakeAndStopsTheStrokeForTh
   ASSERT_EQ(handler.mistakes.size(), 1u);
   EXPECT_EQ(handler.mistakes[0], (Int2{2, 0}));
   EXPECT_EQ(board.GetStatus(0, 0), CellStatus::Filled);  // earlier fills stay
-  EXPECT_FALSE(Fill(3, 0, false));                        // a later frame goes on filling
+  EXPECT_FALSE(Fill(3, 0, false));                       // a later frame goes on filling
   EXPECT_EQ(board.GetStatus(3, 0), CellStatus::Filled);
 }
 

@@ -30,12 +30,12 @@ TEST(Opponents, LivesSplitByWeightAndAddUpToTheLinesToFind) {
     std::vector<int> lives;
   };
   const Case cases[] = {
-      {20, {1, 1}, {10, 10}},      // truncate(0.5 * 18) + 1 each, nothing left over
-      {7, {1, 1, 1}, {3, 2, 2}},   // truncate(4/3) + 1 each, the remainder to the front
-      {10, {1}, {10}},             // a 5x5 with every line to find and one monster
-      {30, {2, 1}, {20, 10}},      // 2 * 28 / 3 -> 18 + 1, 28 / 3 -> 9 + 1; the one left over to the front
-      {3, {1, 1, 1}, {1, 1, 1}},   // as many lines as monsters: one each
-      {12, {0, -3, 1}, {4, 4, 4}}, // weights below 1 count as 1
+      {20, {1, 1}, {10, 10}},       // truncate(0.5 * 18) + 1 each, nothing left over
+      {7, {1, 1, 1}, {3, 2, 2}},    // truncate(4/3) + 1 each, the remainder to the front
+      {10, {1}, {10}},              // a 5x5 with every line to find and one monster
+      {30, {2, 1}, {20, 10}},       // 2 * 28 / 3 -> 18 + 1, 28 / 3 -> 9 + 1; the one left over to the front
+      {3, {1, 1, 1}, {1, 1, 1}},    // as many lines as monsters: one each
+      {12, {0, -3, 1}, {4, 4, 4}},  // weights below 1 count as 1
   };
   for (const Case& c : cases) {
     std::vector<MonsterSpec> specs;
@@ -168,17 +168,15 @@ TEST(HeroLife, ClampsAndTheZenFloorKeepsOneHeart) {
   EXPECT_TRUE(life.Set(99));
   EXPECT_EQ(life.Current(), 6);
   life.Set(2);
-  EXPECT_EQ(life.AfterHit(2, true), 2);   // a critical at one heart leaves the heart
+  EXPECT_EQ(life.AfterHit(2, true), 2);  // a critical at one heart leaves the heart
   EXPECT_EQ(life.AfterHit(2, false), 0);
-  EXPECT_EQ(life.AfterHit(0, true), 2);   // a miss
+  EXPECT_EQ(life.AfterHit(0, true), 2);  // a miss
   life.Set(6);
-  EXPECT_EQ(life.AfterHit(1, true), 5);   // above the floor a hit counts in full
+  EXPECT_EQ(life.AfterHit(1, true), 5);  // above the floor a hit counts in full
 }
 
 TEST(RollHit, MissThenCriticalFromTwoDraws) {
-  auto draws = [](std::vector<float> values) {
-    return [values, i = size_t{0}]() mutable { return values[i++]; };
-  };
+  auto draws = [](std::vector<float> values) { return [values, i = size_t{0}]() mutable { return values[i++]; }; };
   EXPECT_EQ(RollHit(draws({0.05f}), 0.1f, 0.05f), HitFeedback::Miss);
   EXPECT_EQ(RollHit(draws({0.5f, 0.01f}), 0.1f, 0.05f), HitFeedback::Critical);
   EXPECT_EQ(RollHit(draws({0.5f, 0.5f}), 0.1f, 0.05f), HitFeedback::Hit);

@@ -8,7 +8,9 @@ struct Read {
   std::vector<GameStateMap::LevelChoice> choices;
   std::deque<Quest> quests;
   engine::LogCapture log;
-  explicit Read(const char* json) { GameStateMap::ReadLevelList(engine::Json::parse(json), "Map/levels.json", choices, quests); }
+  explicit Read(const char* json) {
+    GameStateMap::ReadLevelList(engine::Json::parse(json), "Map/levels.json", choices, quests);
+  }
 };
 }  // namespace
 

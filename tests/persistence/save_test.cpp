@@ -52,12 +52,12 @@ TEST(Save, AFieldOfTheWrongTypeIsOneErrorAndKeepsANewGamesValue) {
     const char* json;
     const char* field;  // named in the one error, or null for none
   } cases[] = {
-      {R"({"levels":[{"id":"a","done":1}]})", "levels[0].done"},   // once an abort of every start
+      {R"({"levels":[{"id":"a","done":1}]})", "levels[0].done"},  // once an abort of every start
       {R"({"levels":[{"id":"a","done":"yes"}]})", "levels[0].done"},
-      {R"({"levels":[{"id":"a","done":null}]})", nullptr},         // null is no value
+      {R"({"levels":[{"id":"a","done":null}]})", nullptr},  // null is no value
       {R"({"levels":[{"id":"a"},{"id":7}]})", "levels[1].id"},
       {R"({"levels":[{"id":"a"},[1]]})", "levels[1]"},
-      {R"({"gold":1e20})", "gold"},                                // once an unchecked conversion
+      {R"({"gold":1e20})", "gold"},  // once an unchecked conversion
       {R"({"gold":2.5})", "gold"},
       {R"({"version":"2"})", "version"},
       {R"({"map":{"currentWaypointIndex":-1e300}})", "map.currentWaypointIndex"},

@@ -164,7 +164,8 @@ TEST(ParseInteger, WholeDecimalNumbersOnly) {
   EXPECT_EQ(n, -3);
   EXPECT_TRUE(ParseInteger("+7", n));
   EXPECT_EQ(n, 7);
-  for (const char* bad : {"", " ", "5x", "x5", "1.5", "++1", "99999999999", "0x10"}) EXPECT_FALSE(ParseInteger(bad, n)) << bad;
+  for (const char* bad : {"", " ", "5x", "x5", "1.5", "++1", "99999999999", "0x10"})
+    EXPECT_FALSE(ParseInteger(bad, n)) << bad;
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/list_pool.h"
 #include "puzzle/grid_size.h"
 #include "puzzle_test_helpers.h"
-#include "base/list_pool.h"
 
 namespace puzzle {
 namespace {

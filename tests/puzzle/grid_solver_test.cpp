@@ -47,7 +47,8 @@ TEST(LineSolver, EveryLengthAgreesWithTheGamesLineCheck) {
     const int n = std::uniform_int_distribution<int>(1, 32)(rng);
     std::vector<int> clue;
     for (int at = 0; at < n;) {
-      const int gap = std::uniform_int_distribution<int>(at == 0 ? 0 : 1, 4)(rng), size = std::uniform_int_distribution<int>(1, 5)(rng);
+      const int gap = std::uniform_int_distribution<int>(at == 0 ? 0 : 1, 4)(rng),
+                size = std::uniform_int_distribution<int>(1, 5)(rng);
       if (at + gap + size > n) break;
       clue.push_back(size);
       at += gap + size;
@@ -137,8 +138,10 @@ TEST(GridSolver, RoundTripFromRandomGridsOfEverySizeToSixty) {
       ASSERT_TRUE(report.status == SolveStatus::Unique || report.status == SolveStatus::Multiple)
           << w << "x" << h << ": " << StatusName(report.status);
       for (const GridData& s : report.solutions) EXPECT_EQ(Clues::FromGrid(s), clues) << w << "x" << h;
-      if (report.status == SolveStatus::Unique) EXPECT_EQ(report.solutions[0], grid) << w << "x" << h;
-      else EXPECT_FALSE(report.solutions[0] == report.solutions[1]) << w << "x" << h;
+      if (report.status == SolveStatus::Unique)
+        EXPECT_EQ(report.solutions[0], grid) << w << "x" << h;
+      else
+        EXPECT_FALSE(report.solutions[0] == report.solutions[1]) << w << "x" << h;
     }
   }
 }
@@ -165,15 +168,9 @@ TEST(LinePlacementsDeduce, SettlesWhatEveryPlacementAgreesOn) {
     const char* settled;  // '#' filled in every placement, '.' empty in every one, '?' open
   };
   const Case cases[] = {
-      {{3}, 5, ".....", true, "??#??"},
-      {{2, 2}, 5, ".....", true, "##.##"},
-      {{}, 4, "....", true, "...."},
-      {{1}, 4, "..F.", true, "..#."},
-      {{1, 1}, 4, "E...", true, ".#.#"},
-      {{2}, 3, "F.F", false, ""},
-      {{1}, 3, "EEE", false, ""},
-      {{4}, 3, "...", false, ""},
-      {{1}, 1, ".", true, "#"},
+      {{3}, 5, ".....", true, "??#??"}, {{2, 2}, 5, ".....", true, "##.##"}, {{}, 4, "....", true, "...."},
+      {{1}, 4, "..F.", true, "..#."},   {{1, 1}, 4, "E...", true, ".#.#"},   {{2}, 3, "F.F", false, ""},
+      {{1}, 3, "EEE", false, ""},       {{4}, 3, "...", false, ""},          {{1}, 1, ".", true, "#"},
   };
   for (const Case& c : cases) {
     const PlayerLineMask mask = test::MaskOf(c.known);
@@ -212,8 +209,7 @@ TEST(GridSolver, TwoDiagonalsHaveTwoSolutions) {
   EXPECT_FALSE(report.lineSolvable);
   ASSERT_EQ(report.solutions.size(), 2u);
   EXPECT_NE(RowsOf(report.solutions[0]), RowsOf(report.solutions[1]));
-  for (const GridData& s : report.solutions)
-    EXPECT_EQ(Clues::FromGrid(s), Clues::FromGrid(GridOf({"#.", ".#"})));
+  for (const GridData& s : report.solutions) EXPECT_EQ(Clues::FromGrid(s), Clues::FromGrid(GridOf({"#.", ".#"})));
   EXPECT_FALSE(GridSolver::SolveByLineLogic(Clues::FromGrid(GridOf({"#.", ".#"}))));
 }
 
@@ -236,8 +232,8 @@ TEST(GridSolver, PuzzlesBeyondLineLogicAreStillDecided) {
   // Unique, but line logic alone stalls: the first needs probing, the second guesses.
   const std::vector<std::vector<std::string>> pictures = {
       {"###..", "...##", "...##", "..###", "###.."},
-      {"#.#...#..#", ".#....#..#", "...##..##.", "####......", "#.#.....#.", "#.#.##..#.", ".#..##..##",
-       "......##.#", ".....#....", "...##.#.#."},
+      {"#.#...#..#", ".#....#..#", "...##..##.", "####......", "#.#.....#.", "#.#.##..#.", ".#..##..##", "......##.#",
+       ".....#....", "...##.#.#."},
   };
   for (const auto& picture : pictures) {
     const SolveReport report = GridSolver::Solve(Clues::FromGrid(GridOf(picture)));

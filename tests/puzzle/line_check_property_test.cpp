@@ -18,7 +18,9 @@ struct RandomLine {
 };
 
 // Plain modulo draws rather than distributions: the generator stays cheap in a Debug build.
-int Draw(std::mt19937& rng, int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); }
+int Draw(std::mt19937& rng, int lo, int hi) {
+  return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
+}
 double Unit(std::mt19937& rng) { return (rng() >> 8) * (1.0 / (1u << 24)); }
 
 RandomLine MakeLine(std::mt19937& rng) {

@@ -22,30 +22,23 @@ const LineCase kCases[] = {
     {{1, 1}, "F....", 0, {0, 1}, true},   // nothing filled may stand before the first group
     {{1, 1}, "..F..", 0, {2, 1}, false},  // the filled cell could be the second group
     {{1, 1}, "E.F..", 0, {2, 1}, true},   // a first group at cell 1 would touch cell 2
-    {{1, 1}, "..F.F", 0, {2, 1}, true},
-    {{1, 1}, "..F.F", 1, {4, 1}, true},
+    {{1, 1}, "..F.F", 0, {2, 1}, true},   {{1, 1}, "..F.F", 1, {4, 1}, true},
     {{1, 1}, ".F...", 0, {1, 1}, true},  // the second group cannot start before cell 2
     {{1, 1}, "...F.", 1, {3, 1}, true},  // the first group's largest start is 2
-    {{2, 2}, "FF...", 0, {0, 2}, true},
-    {{3}, ".FFF.", 0, {1, 3}, true},
-    {{5}, "FFFFF", 0, {0, 5}, true},
-    {{3, 3}, "......", 0, {0, 3}, false},  // 3 + 1 + 3 cells do not fit in 6
-    {{}, ".....", 0, {0, 1}, false},       // no clue at all
-    {{1, 1}, "FEF", 0, {0, 1}, true},
-    {{1, 1}, "FEF", 1, {2, 1}, true},
-    {{1, 1}, "FEF", 0, {2, 1}, false},  // right place, wrong clue position
-    {{1, 1}, "FEF", 0, {0, 2}, false},  // the tested length is not the clue's
-    {{2}, "FF", 0, {0, 2}, true},
-    {{2}, "F.F", 0, {0, 2}, false},    // contradictory: no placement at all
-    {{1}, "F", 0, {0, 1}, true},       // a placement exists only with the cell filled
-    {{1}, "E", 0, {0, 1}, false},
-    {{1, 2}, "F.FF..", 1, {2, 2}, true},
-    {{1, 2}, "..FF..", 1, {2, 2}, true},   // a one cannot cover two touching cells
-    {{1, 2}, "..F...", 1, {2, 2}, false},  // cell 2 may be the first group
-    {{2, 1}, "..FF..", 0, {2, 2}, true},   // a two is never the second group
-    {{1, 1}, "F.F", -1, {1, 1}, true},     // -1: forced absent, a placement exists
-    {{1, 1}, "F.F", -1, {0, 1}, false},
-    {{1, 1}, "F.F", 2, {0, 1}, false},  // past the clue
+    {{2, 2}, "FF...", 0, {0, 2}, true},   {{3}, ".FFF.", 0, {1, 3}, true},
+    {{5}, "FFFFF", 0, {0, 5}, true},      {{3, 3}, "......", 0, {0, 3}, false},  // 3 + 1 + 3 cells do not fit in 6
+    {{}, ".....", 0, {0, 1}, false},                                             // no clue at all
+    {{1, 1}, "FEF", 0, {0, 1}, true},     {{1, 1}, "FEF", 1, {2, 1}, true},
+    {{1, 1}, "FEF", 0, {2, 1}, false},                                     // right place, wrong clue position
+    {{1, 1}, "FEF", 0, {0, 2}, false},                                     // the tested length is not the clue's
+    {{2}, "FF", 0, {0, 2}, true},         {{2}, "F.F", 0, {0, 2}, false},  // contradictory: no placement at all
+    {{1}, "F", 0, {0, 1}, true},  // a placement exists only with the cell filled
+    {{1}, "E", 0, {0, 1}, false},         {{1, 2}, "F.FF..", 1, {2, 2}, true},
+    {{1, 2}, "..FF..", 1, {2, 2}, true},                                      // a one cannot cover two touching cells
+    {{1, 2}, "..F...", 1, {2, 2}, false},                                     // cell 2 may be the first group
+    {{2, 1}, "..FF..", 0, {2, 2}, true},                                      // a two is never the second group
+    {{1, 1}, "F.F", -1, {1, 1}, true},                                        // -1: forced absent, a placement exists
+    {{1, 1}, "F.F", -1, {0, 1}, false},   {{1, 1}, "F.F", 2, {0, 1}, false},  // past the clue
 };
 
 TEST(LineGroupSolver, LineExamplesBothWays) {

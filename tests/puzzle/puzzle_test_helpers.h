@@ -27,7 +27,8 @@ inline GridData GridOf(const std::vector<std::string>& rowsTopFirst) {
   const int w = h > 0 ? static_cast<int>(rowsTopFirst[0].size()) : 0;
   grid.Alloc(w, h);
   for (int r = 0; r < h; ++r)
-    for (int x = 0; x < w; ++x) grid.SetCell(x, h - 1 - r, rowsTopFirst[static_cast<size_t>(r)][static_cast<size_t>(x)] == '#');
+    for (int x = 0; x < w; ++x)
+      grid.SetCell(x, h - 1 - r, rowsTopFirst[static_cast<size_t>(r)][static_cast<size_t>(x)] == '#');
   return grid;
 }
 
@@ -46,8 +47,10 @@ class PuzzleLogCapture {
  public:
   PuzzleLogCapture() {
     PuzzleLog::SetSink([this](PuzzleLogLevel level, const std::string& text) {
-      if (level == PuzzleLogLevel::Error) errors.push_back(text);
-      else infos.push_back(text);
+      if (level == PuzzleLogLevel::Error)
+        errors.push_back(text);
+      else
+        infos.push_back(text);
     });
   }
   ~PuzzleLogCapture() { PuzzleLog::Reset(); }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <unistd.h>
 
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -39,7 +39,7 @@ TEST(AsyncCacheLoaderTest, KeepsTheNewestEntriesUpToItsCapacity) {
   cache.Load("b");
   cache.Load("a");  // already there: no second load
   EXPECT_EQ(loads.started, 2);
-  cache.Load("c");  // a is dropped
+  cache.Load("c");       // a is dropped
   loads.Finish("a", 1);  // a late result for a dropped entry is ignored
   loads.Finish("b", 2);
   EXPECT_FALSE(cache.IsLoaded("a"));

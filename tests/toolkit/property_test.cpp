@@ -17,7 +17,7 @@ using Property::PropertyVec3;
 
 struct Watcher {
   std::vector<bool> bools;
-  std::vector<std::pair<int, int>> ints;      // (prev, value)
+  std::vector<std::pair<int, int>> ints;  // (prev, value)
   std::vector<std::pair<float, float>> floats;
   std::vector<engine::Vec3> vecs;
   void OnBool(PropertyBool p) { bools.push_back(p.Get()); }
@@ -43,7 +43,7 @@ TEST(PropertyTest, IntAndFloatNotifyOnEverySetWithThePreviousValue) {
   Watcher w;
   life.AddListener(&w, &Watcher::OnInt);
   volume.AddListener(&w, &Watcher::OnFloat);
-  life.Set(4);   // unchanged, still notified
+  life.Set(4);  // unchanged, still notified
   life.Add(3);
   life.Sub(20);  // clamped to the lower bound
   volume.Set(0.5f);

@@ -41,16 +41,22 @@ TEST(TimelineTest, CallsFireInTheOrderTheyWereAddedNotByTime) {
 TEST(TimelineTest, CapturedArgumentsArePassedInOrder) {
   Journal j;
   Timeline t;
-  t.Call(0, [&](bool b) { j.push_back(b ? "true" : "false"); }, true);
-  t.Call(0, [&](bool a, bool b) { j.push_back(std::to_string(a) + std::to_string(b)); }, false, true);
+  t.Call(
+      0, [&](bool b) { j.push_back(b ? "true" : "false"); }, true);
+  t.Call(
+      0, [&](bool a, bool b) { j.push_back(std::to_string(a) + std::to_string(b)); }, false, true);
   std::string shopState = "enter_shop";
-  t.Call(0, [&](const std::string& s) { j.push_back(s); }, shopState);
+  t.Call(
+      0, [&](const std::string& s) { j.push_back(s); }, shopState);
   shopState = "changed after adding";
   char buffer[] = "camera";
-  t.Call(0, [&](std::string s) { j.push_back(s); }, buffer);  // text is kept as a string
+  t.Call(
+      0, [&](std::string s) { j.push_back(s); }, buffer);  // text is kept as a string
   buffer[0] = 'X';
-  t.Call(0, [&](float x, float y, float z) { j.push_back(std::to_string(int(x + y + z))); }, 1.0f, 2.0f, 3.0f);
-  t.Call(0, [&](int n) { j.push_back(std::to_string(n)); }, 42);
+  t.Call(
+      0, [&](float x, float y, float z) { j.push_back(std::to_string(int(x + y + z))); }, 1.0f, 2.0f, 3.0f);
+  t.Call(
+      0, [&](int n) { j.push_back(std::to_string(n)); }, 42);
   t.Run();
   t.Update(0);
   EXPECT_EQ(j, (Journal{"true", "01", "enter_shop", "camera", "6", "42"}));

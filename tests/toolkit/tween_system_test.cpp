@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/list_pool.h"
 #include "engine/graphic.h"
 #include "scene_fixture.h"
-#include "base/list_pool.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ TEST_F(TweenSystemTest, KillStopsOnlyTheOldestMatchingTween) {
   tweener.Position(a, {10, 0, 0}, 1.0f, 1);  // oldest: killed
   tweener.Position(a, {0, 10, 0}, 1.0f, 2);
   tweener.Scale(a, 2.0f, 1.0f, 3);           // another type: untouched
-  tweener.Kill(b, Tween::TypeID::Position);   // no tween of b: nothing
+  tweener.Kill(b, Tween::TypeID::Position);  // no tween of b: nothing
   tweener.Kill(a, Tween::TypeID::Position);
-  EXPECT_FALSE(tweener.IsTagActive(1));       // a killed tween no longer counts
+  EXPECT_FALSE(tweener.IsTagActive(1));  // a killed tween no longer counts
   tweener.Update(0.5f);
   EXPECT_EQ(tweener.Count(), 2);
   EXPECT_EQ(a->WorldPosition(), (engine::Vec3{0, 5, 0}));  // only the survivor applied
@@ -98,8 +98,8 @@ TEST_F(TweenSystemTest, KillTagKillsEveryLiveTweenOfTheTag) {
 }
 
 TEST_F(TweenSystemTest, DestroyedTargetsAreDroppedWithoutTouchingThem) {
-  engine::Node* soon = Root("soon");      // destroyed, still allocated until the frame ends
-  engine::Node* freed = Root("freed");    // destroyed and freed before the next update
+  engine::Node* soon = Root("soon");    // destroyed, still allocated until the frame ends
+  engine::Node* freed = Root("freed");  // destroyed and freed before the next update
   engine::Node* child = freed->CreateChild("child");
   engine::Node* keep = Root("keep");
   tweener.Position(soon, {1, 0, 0}, 1.0f, 7);
@@ -110,7 +110,7 @@ TEST_F(TweenSystemTest, DestroyedTargetsAreDroppedWithoutTouchingThem) {
   EXPECT_FALSE(tweener.IsTagActive(7));
   tweener.Update(0.25f);
   EXPECT_EQ(soon->WorldPosition(), (engine::Vec3{}));  // not applied after Destroy
-  EndFrame();  // soon and freed (with child) are gone now
+  EndFrame();                                          // soon and freed (with child) are gone now
   tweener.Update(0.25f);
   EXPECT_EQ(tweener.Count(), 1);
   EXPECT_FLOAT_EQ(keep->WorldPosition().x, 0.5f);

@@ -22,8 +22,10 @@ bool CheckHeader(const std::string& bytes, int maxSide, std::string& error) {
   if (bytes.compare(12, 4, "IHDR") != 0) return error = "not a PNG file: no IHDR header", false;
   if (bytes.find("IEND", 33) == std::string::npos) return error = "truncated PNG: no IEND chunk", false;
   const auto u32 = [&](size_t at) {
-    return uint32_t{static_cast<unsigned char>(bytes[at])} << 24 | uint32_t{static_cast<unsigned char>(bytes[at + 1])} << 16 |
-           uint32_t{static_cast<unsigned char>(bytes[at + 2])} << 8 | uint32_t{static_cast<unsigned char>(bytes[at + 3])};
+    return uint32_t{static_cast<unsigned char>(bytes[at])} << 24 |
+           uint32_t{static_cast<unsigned char>(bytes[at + 1])} << 16 |
+           uint32_t{static_cast<unsigned char>(bytes[at + 2])} << 8 |
+           uint32_t{static_cast<unsigned char>(bytes[at + 3])};
   };
   const uint32_t width = u32(16), height = u32(20);
   if (width == 0 || height == 0) return error = "the picture has no pixels", false;

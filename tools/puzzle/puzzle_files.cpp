@@ -100,7 +100,8 @@ bool ReadClueFile(const std::string& file, FileKind kind, PuzzleSource& out, std
                     : kind == FileKind::Cwd   ? puzzle::ReadCwd(text, clueFile, e)
                                               : puzzle::ReadNon(text, clueFile, e);
   if (!read) return error = At(file, e.line) + ": " + e.what, false;
-  if (const std::string problem = clueFile.clues.Problem(); !problem.empty()) return error = file + ": " + problem, false;
+  if (const std::string problem = clueFile.clues.Problem(); !problem.empty())
+    return error = file + ": " + problem, false;
   out.clues = std::move(clueFile.clues);
   out.title = std::move(clueFile.title);
   if (clueFile.hasGoal) {
@@ -158,7 +159,8 @@ bool ReadFileCapped(const std::string& file, size_t maxBytes, std::string& out, 
   if (size > maxBytes) return error = file + ": too large (" + std::to_string(size) + " bytes)", false;
   std::ifstream in(file, std::ios::binary);
   out.assign(static_cast<size_t>(size), '\0');
-  if (!in || !in.read(out.data(), static_cast<std::streamsize>(size))) return error = file + ": cannot read the file", false;
+  if (!in || !in.read(out.data(), static_cast<std::streamsize>(size)))
+    return error = file + ": cannot read the file", false;
   return true;
 }
 
@@ -183,8 +185,7 @@ bool ReadPuzzle(const std::string& file, PuzzleSource& out, std::string& error) 
     case FileKind::Xml:
     case FileKind::Olsak:
     case FileKind::Cwd: return ReadClueFile(file, out.kind, out, error);
-    case FileKind::Unknown:
-      return error = file + ": unknown format; use " + std::string(KnownExtensions()), false;
+    case FileKind::Unknown: return error = file + ": unknown format; use " + std::string(KnownExtensions()), false;
   }
   out.clues = puzzle::Clues::FromGrid(out.grid);
   return true;

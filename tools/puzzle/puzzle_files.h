@@ -40,8 +40,7 @@ bool ReadPuzzle(const std::string& file, PuzzleSource& out, std::string& error);
 bool ReadDesign(const std::string& file, puzzle::GridData& grid, std::string& error);
 
 // Writes `grid` as `file`'s format; `source` supplies colours and a title when it has them.
-bool WritePuzzle(const std::string& file, const puzzle::GridData& grid, const PuzzleSource& source,
-                 std::string& error);
+bool WritePuzzle(const std::string& file, const puzzle::GridData& grid, const PuzzleSource& source, std::string& error);
 
 // Reads a regular file of at most `maxBytes`.
 bool ReadFileCapped(const std::string& file, size_t maxBytes, std::string& out, std::string& error);

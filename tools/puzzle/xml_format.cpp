@@ -73,20 +73,23 @@ class XmlReader {
       if (name == _background && !mark.empty()) _backgroundChar = mark[0];
       if (name != _background) _ink = name;
     }
-    if (colours > 2) return Fail(puzzle, "a puzzle of " + std::to_string(colours) + " colours; only black and white ones are read");
+    if (colours > 2)
+      return Fail(puzzle, "a puzzle of " + std::to_string(colours) + " colours; only black and white ones are read");
     return true;
   }
 
   bool ReadClues(pugi::xml_node clues, std::vector<std::vector<int>>& out) {
     for (pugi::xml_node line : clues.children()) {
       if (line.type() != pugi::node_element) continue;
-      if (std::string(line.name()) != "line") return Fail(line, "<" + std::string(line.name()) + "> inside <clues>; expected <line>");
+      if (std::string(line.name()) != "line")
+        return Fail(line, "<" + std::string(line.name()) + "> inside <clues>; expected <line>");
       if (out.size() >= static_cast<size_t>(puzzle::kMaxPuzzleSide))
         return Fail(line, "more than " + std::to_string(puzzle::kMaxPuzzleSide) + " lines");
       std::vector<int> clue;
       for (pugi::xml_node count : line.children()) {
         if (count.type() != pugi::node_element) continue;
-        if (std::string(count.name()) != "count") return Fail(count, "<" + std::string(count.name()) + "> inside <line>; expected <count>");
+        if (std::string(count.name()) != "count")
+          return Fail(count, "<" + std::string(count.name()) + "> inside <line>; expected <count>");
         const std::string colour = count.attribute("color").as_string();
         if (!colour.empty() && colour != _ink && !_ink.empty())
           return Fail(count, "a count of colour \"" + colour + "\"; only black and white puzzles are read");
@@ -114,11 +117,13 @@ class XmlReader {
       if (close == std::string::npos) return Fail(image, "a row of the solution without its closing '|'");
       rows.push_back(line.substr(open + 1, close - open - 1));
     }
-    if (static_cast<int>(rows.size()) != h) return Fail(image, "the solution has " + std::to_string(rows.size()) + " rows, the puzzle " + std::to_string(h));
+    if (static_cast<int>(rows.size()) != h)
+      return Fail(image, "the solution has " + std::to_string(rows.size()) + " rows, the puzzle " + std::to_string(h));
     _out.goal.Alloc(w, h);
     for (int r = 0; r < h; ++r) {
       if (static_cast<int>(rows[static_cast<size_t>(r)].size()) != w)
-        return Fail(image, "row " + std::to_string(r + 1) + " of the solution is not " + std::to_string(w) + " cells wide");
+        return Fail(image,
+                    "row " + std::to_string(r + 1) + " of the solution is not " + std::to_string(w) + " cells wide");
       for (int x = 0; x < w; ++x) {
         const char c = rows[static_cast<size_t>(r)][static_cast<size_t>(x)];
         if (c == '?') return Fail(image, "the solution leaves a cell open ('?')");

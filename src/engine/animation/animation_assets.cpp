@@ -76,4 +76,5 @@ void AnimationAssets::Reset() {
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kAnimationAssetsState{"AnimationAssets", base::StaticState::ASSETS, [] { engine::AnimationAssets::Reset(); }};
+static const base::StaticState::Registration kAnimationAssetsState{"AnimationAssets", base::StaticState::ASSETS,
+                                                                   [] { engine::AnimationAssets::Reset(); }};

@@ -29,8 +29,8 @@ void AnimationClip::AddSpriteFrame(float time, std::string sprite) {
 }
 
 void AnimationClip::AddEvent(float time, std::string eventName) {
-  auto it = std::upper_bound(_events.begin(), _events.end(), time,
-                             [](float t, const ClipEvent& e) { return t < e.time; });
+  auto it =
+      std::upper_bound(_events.begin(), _events.end(), time, [](float t, const ClipEvent& e) { return t < e.time; });
   _events.insert(it, {time, std::move(eventName)});
 }
 
@@ -65,9 +65,8 @@ struct PropertyName {
   ClipProperty property;
 };
 constexpr PropertyName kCurveNames[] = {
-    {"position.x", ClipProperty::PositionX}, {"position.y", ClipProperty::PositionY},
-    {"scale.x", ClipProperty::ScaleX},       {"scale.y", ClipProperty::ScaleY},
-    {"alpha", ClipProperty::Alpha},
+    {"position.x", ClipProperty::PositionX}, {"position.y", ClipProperty::PositionY}, {"scale.x", ClipProperty::ScaleX},
+    {"scale.y", ClipProperty::ScaleY},       {"alpha", ClipProperty::Alpha},
 };
 
 bool IsNumber(const Json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
@@ -124,7 +123,8 @@ bool ReadTimedStrings(const Json& list, const std::string& where, Add add, std::
   if (!list.is_array()) return error = where + ": expected an array", false;
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& e = list[i];
-    if (!e.is_array() || e.size() != 2 || !IsNumber(e[0]) || !e[1].is_string() || e[1].get_ref<const std::string&>().empty())
+    if (!e.is_array() || e.size() != 2 || !IsNumber(e[0]) || !e[1].is_string() ||
+        e[1].get_ref<const std::string&>().empty())
       return error = where + "[" + std::to_string(i) + "]: expected [time, \"name\"]", false;
     add(e[0].get<float>(), e[1].get<std::string>());
   }
@@ -179,7 +179,8 @@ bool AnimationClip::FromJson(const Json& json, const std::string& source, Animat
   }
   clip.length = clip.ContentEnd();
   if (auto it = json.find("length"); it != json.end()) {
-    if (!IsNumber(*it) || it->get<double>() < 0) return error = source + ": \"length\" must be a number of seconds >= 0", false;
+    if (!IsNumber(*it) || it->get<double>() < 0)
+      return error = source + ": \"length\" must be a number of seconds >= 0", false;
     clip.length = it->get<float>();
   }
   out = std::move(clip);

@@ -24,8 +24,8 @@ AnimationCurve AnimationCurve::Constant(float value) {
 }
 
 void AnimationCurve::AddKey(Keyframe key) {
-  auto it = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto it =
+      std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (it != _keys.end() && it->time == key.time)
     *it = key;
   else

@@ -43,8 +43,8 @@ class AnimatorController {
   using ClipLoader = std::function<std::shared_ptr<const AnimationClip>(const std::string& path, std::string& error)>;
   // Reads a controller record (see docs/content-formats-animation.md); clips are given inline
   // or by path through `loadClip`. On failure returns false with `error` naming `source`.
-  static bool FromJson(const Json& json, const std::string& source, const ClipLoader& loadClip,
-                       AnimatorController& out, std::string& error);
+  static bool FromJson(const Json& json, const std::string& source, const ClipLoader& loadClip, AnimatorController& out,
+                       std::string& error);
 };
 
 }  // namespace engine

@@ -18,14 +18,12 @@ bool AnimatorPlayback::Play(const std::string& state, float normalizedTime) {
   const AnimatorState* s = _controller ? _controller->FindState(state) : nullptr;
   if (!s) return false;
   if (!(normalizedTime > 0)) normalizedTime = 0;  // also NaN
-  _state = s;  // Length() reads the new state's clip
+  _state = s;                                     // Length() reads the new state's clip
   Enter(s, static_cast<double>(normalizedTime) * Length());
   return true;
 }
 
-double AnimatorPlayback::Length() const {
-  return _state && _state->clip ? std::max(0.0f, _state->clip->length) : 0.0;
-}
+double AnimatorPlayback::Length() const { return _state && _state->clip ? std::max(0.0f, _state->clip->length) : 0.0; }
 
 bool AnimatorPlayback::Loops() const { return _state && _state->clip && _state->clip->loop && Length() > 0; }
 

@@ -82,7 +82,8 @@ AudioMixer& Audio::Mixer() { return S().mixer; }
 
 VoiceHandle Audio::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
   AudioState& s = S();
-  if (!settings.group.empty() && !s.mixer.HasGroup(settings.group) && s.unknownGroupsReported.insert(settings.group).second)
+  if (!settings.group.empty() && !s.mixer.HasGroup(settings.group) &&
+      s.unknownGroupsReported.insert(settings.group).second)
     Log::Warning("Audio: no mixer group \"{0}\"; the sound plays at the master volume.", settings.group);
   const VoiceHandle h = s.voices.Start(std::move(clip), settings, s.output);
   Sync();  // heard this frame, not the next

@@ -73,4 +73,5 @@ void AudioAssets::Reset() { Cache().clear(); }
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kAudioAssetsState{"AudioAssets", base::StaticState::ASSETS, [] { engine::AudioAssets::Reset(); }};
+static const base::StaticState::Registration kAudioAssetsState{"AudioAssets", base::StaticState::ASSETS,
+                                                               [] { engine::AudioAssets::Reset(); }};

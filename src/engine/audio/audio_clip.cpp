@@ -11,7 +11,8 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, std::vector<int16_t> stereo) : _name(std::move(name)), _samples(std::move(stereo)) {
+AudioClip::AudioClip(std::string name, std::vector<int16_t> stereo)
+    : _name(std::move(name)), _samples(std::move(stereo)) {
   _samples.resize(_samples.size() & ~size_t{1});  // whole frames only
   _length = static_cast<double>(_samples.size() / AUDIO_CHANNELS) / AUDIO_SAMPLE_RATE;
 }
@@ -30,9 +31,11 @@ bool AudioClip::FromWav(const std::string& bytes, const std::string& name, Audio
   SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return error = std::string("unreadable WAV: ") + SDL_GetError(), false;
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length))
+    return error = std::string("unreadable WAV: ") + SDL_GetError(), false;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, AUDIO_CHANNELS, AUDIO_SAMPLE_RATE) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, AUDIO_CHANNELS,
+                        AUDIO_SAMPLE_RATE) < 0) {
     SDL_FreeWAV(buffer);
     return error = std::string("unsupported WAV format: ") + SDL_GetError(), false;
   }
@@ -41,7 +44,8 @@ bool AudioClip::FromWav(const std::string& bytes, const std::string& name, Audio
   SDL_FreeWAV(buffer);
   cvt.buf = work.data();
   cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return error = std::string("cannot convert WAV: ") + SDL_GetError(), false;
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+    return error = std::string("cannot convert WAV: ") + SDL_GetError(), false;
   const int bytesOut = cvt.needed ? cvt.len_cvt : cvt.len;
   std::vector<int16_t> samples(static_cast<size_t>(bytesOut) / sizeof(int16_t));
   std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));

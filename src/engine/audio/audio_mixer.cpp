@@ -98,7 +98,8 @@ bool AudioMixer::FromJson(const Json& json, const std::string& source, AudioMixe
   if (!json.is_object()) return error = source + ": the mixer must be an object", false;
   AudioMixer m;
   auto groups = json.find("groups");
-  if (groups == json.end() || !groups->is_object()) return error = source + ": \"groups\" must be an object of name: volume", false;
+  if (groups == json.end() || !groups->is_object())
+    return error = source + ": \"groups\" must be an object of name: volume", false;
   auto isVolume = [](const Json& v) { return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1; };
   for (auto& [name, volume] : groups->items()) {
     if (!isVolume(volume)) return error = source + ": groups." + name + " must be a volume from 0 to 1", false;
@@ -107,11 +108,14 @@ bool AudioMixer::FromJson(const Json& json, const std::string& source, AudioMixe
   if (auto snaps = json.find("snapshots"); snaps != json.end()) {
     if (!snaps->is_object()) return error = source + ": \"snapshots\" must be an object", false;
     for (auto& [name, levels] : snaps->items()) {
-      if (!levels.is_object()) return error = source + ": snapshots." + name + " must be an object of group: volume", false;
+      if (!levels.is_object())
+        return error = source + ": snapshots." + name + " must be an object of group: volume", false;
       Levels l;
       for (auto& [group, volume] : levels.items()) {
-        if (!m.HasGroup(group)) return error = source + ": snapshots." + name + " names no group \"" + group + "\"", false;
-        if (!isVolume(volume)) return error = source + ": snapshots." + name + "." + group + " must be a volume from 0 to 1", false;
+        if (!m.HasGroup(group))
+          return error = source + ": snapshots." + name + " names no group \"" + group + "\"", false;
+        if (!isVolume(volume))
+          return error = source + ": snapshots." + name + "." + group + " must be a volume from 0 to 1", false;
         l.emplace_back(group, volume.get<float>());
       }
       m.AddSnapshot(name, l);

@@ -13,7 +13,8 @@ class IAudioOutput {
   // Plays `clip` on `channel` from `offset` seconds into it at `pitch`, replacing whatever the
   // channel played; `loopForever` repeats it with no gap. False when the clip has no samples.
   // The output keeps the clip alive for as long as the channel may read it.
-  virtual bool Start(int channel, std::shared_ptr<const AudioClip> clip, double offset, float pitch, bool loopForever) = 0;
+  virtual bool Start(int channel, std::shared_ptr<const AudioClip> clip, double offset, float pitch,
+                     bool loopForever) = 0;
   virtual void Stop(int channel) = 0;
   virtual void SetVolume(int channel, float volume) = 0;  // 0 to 1
   virtual bool IsChannelPlaying(int channel) const = 0;

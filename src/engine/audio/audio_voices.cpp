@@ -92,8 +92,10 @@ void VoicePool::Advance(float dt) {
       v.playing = false;
       v.position = 0;
       // The channel ends by itself, unless it was told to loop before the loop was turned off.
-      if (v.outLoops) v.halt = true;
-      else v.outStarted = false;
+      if (v.outLoops)
+        v.halt = true;
+      else
+        v.outStarted = false;
     }
   }
 }
@@ -108,8 +110,9 @@ void VoicePool::Sync(IAudioOutput* out, const AudioMixer& mixer, float master) {
       v.outStarted = false;
     }
     if (!v.playing) continue;
-    const float volume =
-        v.settings.mute ? 0.0f : SafeVolume(v.settings.volume) * mixer.GroupVolume(v.settings.group) * SafeVolume(master);
+    const float volume = v.settings.mute
+                             ? 0.0f
+                             : SafeVolume(v.settings.volume) * mixer.GroupVolume(v.settings.group) * SafeVolume(master);
     if (volume != v.outVolume || !v.outStarted) {
       out->SetVolume(i, volume);
       v.outVolume = volume;

@@ -20,8 +20,8 @@ struct VoiceSettings {
   float volume = 1;
   float pitch = 1;  // playback speed; kept within [1/16, 16]
   bool loop = false;
-  bool mute = false;   // a muted voice goes on silently
-  std::string group;   // mixer group; empty: the master volume only
+  bool mute = false;  // a muted voice goes on silently
+  std::string group;  // mixer group; empty: the master volume only
 };
 
 struct VoiceHandle {

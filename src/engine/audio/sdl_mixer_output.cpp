@@ -86,7 +86,8 @@ void SdlMixerOutput::Resample(const std::vector<int16_t>& in, float pitch, std::
   }
 }
 
-bool SdlMixerOutput::Start(int channel, std::shared_ptr<const AudioClip> clip, double offset, float pitch, bool loopForever) {
+bool SdlMixerOutput::Start(int channel, std::shared_ptr<const AudioClip> clip, double offset, float pitch,
+                           bool loopForever) {
   if (static_cast<State>(_state.load()) != State::Ready) return false;
   Release(channel);
   const std::vector<int16_t>* samples = clip ? clip->DecodedSamples() : nullptr;
@@ -116,7 +117,8 @@ void SdlMixerOutput::Stop(int channel) {
 }
 
 void SdlMixerOutput::SetVolume(int channel, float volume) {
-  if (static_cast<State>(_state.load()) == State::Ready) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (static_cast<State>(_state.load()) == State::Ready)
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 bool SdlMixerOutput::IsChannelPlaying(int channel) const {

@@ -77,7 +77,8 @@ std::vector<float> Synth::RenderMono(const SynthSound& sound) {
   float length = sound.length;
   if (!(length > 0)) {
     length = 0;
-    for (const SynthNote& n : sound.notes) length = std::max(length, std::max(n.start, 0.0f) + std::max(n.duration, 0.0f));
+    for (const SynthNote& n : sound.notes)
+      length = std::max(length, std::max(n.start, 0.0f) + std::max(n.duration, 0.0f));
   }
   length = std::min(length, MAX_SOUND_SECONDS);
   std::vector<float> out(static_cast<size_t>(std::llround(static_cast<double>(length) * AUDIO_SAMPLE_RATE)), 0.0f);
@@ -97,8 +98,10 @@ bool Synth::NoteFrequency(const std::string& note, float& hz) {
   if (letter < 'A' || letter > 'G') return false;
   int semitone = kSemitones[letter - 'A'];
   size_t i = 1;
-  if (note[i] == '#') ++semitone, ++i;
-  else if (note[i] == 'b') --semitone, ++i;
+  if (note[i] == '#')
+    ++semitone, ++i;
+  else if (note[i] == 'b')
+    --semitone, ++i;
   if (i + 1 != note.size() || note[i] < '0' || note[i] > '8') return false;
   const int octave = note[i] - '0';
   const int fromA4 = (octave - 4) * 12 + semitone - 9;
@@ -144,9 +147,12 @@ bool ReadNote(const Json& j, const std::string& where, float beat, SynthNote& n,
   if (!pitch("freq", n.frequency) || !pitch("freqEnd", n.frequencyEnd)) return false;
   if (!ReadNumber(j, "start", 0, MAX_SOUND_SECONDS, n.start, where, error) ||
       !ReadNumber(j, "duration", 0, MAX_SOUND_SECONDS, n.duration, where, error) ||
-      !ReadNumber(j, "volume", 0, 4, n.volume, where, error) || !ReadNumber(j, "attack", 0, 60, n.attack, where, error) ||
-      !ReadNumber(j, "decay", 0, 60, n.decay, where, error) || !ReadNumber(j, "sustain", 0, 1, n.sustain, where, error) ||
-      !ReadNumber(j, "release", 0, 60, n.release, where, error) || !ReadNumber(j, "duty", 0.01f, 0.99f, n.duty, where, error))
+      !ReadNumber(j, "volume", 0, 4, n.volume, where, error) ||
+      !ReadNumber(j, "attack", 0, 60, n.attack, where, error) ||
+      !ReadNumber(j, "decay", 0, 60, n.decay, where, error) ||
+      !ReadNumber(j, "sustain", 0, 1, n.sustain, where, error) ||
+      !ReadNumber(j, "release", 0, 60, n.release, where, error) ||
+      !ReadNumber(j, "duty", 0.01f, 0.99f, n.duty, where, error))
     return false;
   if (!j.contains("duration")) return error = where + ": \"duration\" is required", false;
   float seed = static_cast<float>(n.seed);
@@ -163,7 +169,8 @@ bool Synth::FromJson(const Json& json, const std::string& source, SynthSound& ou
   if (!json.is_object()) return error = source + ": a synth sound must be an object", false;
   SynthSound sound;
   float bpm = 60;  // without a tempo, beats are seconds
-  if (!ReadNumber(json, "bpm", 1, 1000, bpm, source, error) || !ReadNumber(json, "volume", 0, 4, sound.volume, source, error) ||
+  if (!ReadNumber(json, "bpm", 1, 1000, bpm, source, error) ||
+      !ReadNumber(json, "volume", 0, 4, sound.volume, source, error) ||
       !ReadNumber(json, "length", 0, MAX_SOUND_SECONDS, sound.length, source, error))
     return false;
   const float beat = 60.0f / bpm;

@@ -42,7 +42,6 @@ class HeadlessBackend final : public Backend {
 
   bool ReadPixels(Picture& out) override { return _device && _device->ReadPixels(out); }
 
-
   Int2 ScreenSize() const override { return _size; }
   void SetVsync(bool) override {}
   void SetFullscreen(bool) override {}

@@ -39,7 +39,8 @@ State& S() {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 void EnsureInitialized() {
@@ -174,8 +175,8 @@ std::string Localization::DisplayName(const std::string& language) {
 
 std::string Localization::LanguageForLocale(std::string_view locale) {
   static constexpr std::pair<std::string_view, const char*> kCodes[] = {
-      {"en", "english"}, {"fr", "french"},  {"de", "german"},   {"es", "spanish"}, {"it", "italian"},
-      {"ru", "russian"}, {"ko", "korean"},  {"ja", "japanese"}, {"zh", "chinese"},
+      {"en", "english"}, {"fr", "french"}, {"de", "german"},   {"es", "spanish"}, {"it", "italian"},
+      {"ru", "russian"}, {"ko", "korean"}, {"ja", "japanese"}, {"zh", "chinese"},
   };
   const std::string_view code = locale.substr(0, std::min(locale.find_first_of("_.@-"), locale.size()));
   for (auto& [c, language] : kCodes)
@@ -197,4 +198,5 @@ void Localization::Reset() {
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kLocalizationState{"Localization", base::StaticState::ASSETS, [] { engine::Localization::Reset(); }};
+static const base::StaticState::Registration kLocalizationState{"Localization", base::StaticState::ASSETS,
+                                                                [] { engine::Localization::Reset(); }};

@@ -20,9 +20,7 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 int Camera::PixelWidth() const { return Engine::ScreenSize().x; }
 int Camera::PixelHeight() const { return Engine::ScreenSize().y; }
 float Camera::Aspect() const { return PixelHeight() > 0 ? static_cast<float>(PixelWidth()) / PixelHeight() : 1.0f; }
-float Camera::PixelsPerUnit() const {
-  return orthographicSize > 0 ? PixelHeight() / (2.0f * orthographicSize) : 1.0f;
-}
+float Camera::PixelsPerUnit() const { return orthographicSize > 0 ? PixelHeight() / (2.0f * orthographicSize) : 1.0f; }
 
 Affine2 Camera::WorldToScreenMatrix() const {
   const float ppu = PixelsPerUnit();

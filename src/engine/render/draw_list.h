@@ -17,13 +17,13 @@ class Texture;
 struct Vertex {
   Vec2 position;  // screen pixels
   uint8_t r = 255, g = 255, b = 255, a = 255;
-  Vec2 uv;        // 0..1, origin at the top-left of the texture
+  Vec2 uv;  // 0..1, origin at the top-left of the texture
 };
 
 struct SortKey {
-  int layer = 0;     // sorting layer rank
-  int order = 0;     // order in layer
-  float depth = 0;   // world z: larger is farther, drawn first
+  int layer = 0;    // sorting layer rank
+  int order = 0;    // order in layer
+  float depth = 0;  // world z: larger is farther, drawn first
 };
 
 struct DrawCommand {

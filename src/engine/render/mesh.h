@@ -12,9 +12,9 @@ namespace engine {
 class Mesh {
  public:
   std::vector<Vec3> vertices;
-  std::vector<Vec2> uv;        // one per vertex, or empty (all 0)
-  std::vector<Color> colors;   // one per vertex, or empty (all white)
-  std::vector<Vec3> normals;   // kept for code that writes them; drawing ignores them
+  std::vector<Vec2> uv;       // one per vertex, or empty (all 0)
+  std::vector<Color> colors;  // one per vertex, or empty (all white)
+  std::vector<Vec3> normals;  // kept for code that writes them; drawing ignores them
   std::vector<int32_t> triangles;
 
   // Empties every list but keeps their storage, so a rebuilt mesh allocates nothing.

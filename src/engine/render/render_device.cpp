@@ -135,7 +135,8 @@ void RenderDevice::Draw(const DrawList& list) {
       if (tex && !native) continue;  // an empty or failed texture draws nothing, not a white box
       // Opaque pictures at full alpha are copied, not blended: several times faster in software.
       bool opaque = !tex || tex->_opaque;
-      for (size_t k = 0; opaque && k < _batch.size(); ++k) opaque = list.Vertices()[static_cast<size_t>(_batch[k])].a == 255;
+      for (size_t k = 0; opaque && k < _batch.size(); ++k)
+        opaque = list.Vertices()[static_cast<size_t>(_batch[k])].a == 255;
       const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
       if (tex && tex->_nativeBlend != mode) {
         SDL_SetTextureBlendMode(native, mode);

@@ -20,8 +20,8 @@ class Texture;
 
 struct RenderStats {
   int commands = 0;
-  int batches = 0;    // SDL_RenderGeometry calls
-  int uploads = 0;    // textures created or refreshed
+  int batches = 0;  // SDL_RenderGeometry calls
+  int uploads = 0;  // textures created or refreshed
 };
 
 class RenderDevice {

@@ -59,4 +59,5 @@ void SortingLayers::Reset() {
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kSortingLayersState{"SortingLayers", base::StaticState::ASSETS, [] { engine::SortingLayers::Reset(); }};
+static const base::StaticState::Registration kSortingLayersState{"SortingLayers", base::StaticState::ASSETS,
+                                                                 [] { engine::SortingLayers::Reset(); }};

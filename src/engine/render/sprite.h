@@ -13,10 +13,10 @@ namespace engine {
 class Sprite {
  public:
   TexturePtr texture;
-  Rect rect;                      // region in texture pixels, origin bottom-left
-  Vec2 pivot{0.5f, 0.5f};         // within the region, 0..1 from the bottom-left
-  float pixelsPerUnit = 100;      // texture pixels per world unit
-  Vec4 border;                    // nine-slice borders in pixels: x left, y bottom, z right, w top
+  Rect rect;                  // region in texture pixels, origin bottom-left
+  Vec2 pivot{0.5f, 0.5f};     // within the region, 0..1 from the bottom-left
+  float pixelsPerUnit = 100;  // texture pixels per world unit
+  Vec4 border;                // nine-slice borders in pixels: x left, y bottom, z right, w top
   std::string name;
 
   // Size in world units (rect / pixelsPerUnit).

@@ -11,7 +11,7 @@ struct SpriteQuad {
   const Sprite* sprite = nullptr;  // null: plain colour
   Rect rect;                       // local space of the node
   bool sliced = false;
-  float unitsPerPixel = 0.01f;     // local units per sprite pixel, for the slice borders
+  float unitsPerPixel = 0.01f;  // local units per sprite pixel, for the slice borders
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;

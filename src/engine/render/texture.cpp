@@ -55,4 +55,5 @@ void TextureCache::Reset() { Cache().clear(); }
 }  // namespace engine
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kTextureCacheState{"TextureCache", base::StaticState::ASSETS, [] { engine::TextureCache::Reset(); }};
+static const base::StaticState::Registration kTextureCacheState{"TextureCache", base::StaticState::ASSETS,
+                                                                [] { engine::TextureCache::Reset(); }};

@@ -43,8 +43,8 @@ class Texture {
   mutable void* _native = nullptr;
   mutable uint64_t _nativeDevice = 0;
   mutable uint64_t _uploadedVersion = 0;
-  mutable bool _opaque = false;     // every pixel's alpha is 255 (blending can be skipped)
-  mutable int _nativeBlend = -1;    // the blend mode last set on the GPU copy
+  mutable bool _opaque = false;   // every pixel's alpha is 255 (blending can be skipped)
+  mutable int _nativeBlend = -1;  // the blend mode last set on the GPU copy
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -31,7 +31,8 @@ class SdlBackend final : public Backend {
     _videoStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    _window =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!_window) {
       Log::Error("Cannot open the window: {0}", SDL_GetError());
       return false;
@@ -72,7 +73,8 @@ class SdlBackend final : public Backend {
     const Int2 drawable = ScreenSize();
     int ww = 1, wh = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
-    const Vec2 toDrawable{static_cast<float>(drawable.x) / SDL_max(1, ww), static_cast<float>(drawable.y) / SDL_max(1, wh)};
+    const Vec2 toDrawable{static_cast<float>(drawable.x) / SDL_max(1, ww),
+                          static_cast<float>(drawable.y) / SDL_max(1, wh)};
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) {
@@ -110,7 +112,6 @@ class SdlBackend final : public Backend {
     _device->Draw(_list);
     return _device->ReadPixels(out);
   }
-
 
   Int2 ScreenSize() const override { return _device ? _device->OutputSize() : Int2{}; }
 

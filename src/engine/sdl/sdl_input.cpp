@@ -111,8 +111,12 @@ void FeedPlatformInput(const SDL_Event& e, Vec2 k, Int2 drawable, GamePads& pads
         case SDL_CONTROLLER_AXIS_LEFTY: Input::FeedPadAxis(PadAxis::LeftY, -StickValue(v)); break;  // up is positive
         case SDL_CONTROLLER_AXIS_RIGHTX: Input::FeedPadAxis(PadAxis::RightX, StickValue(v)); break;
         case SDL_CONTROLLER_AXIS_RIGHTY: Input::FeedPadAxis(PadAxis::RightY, -StickValue(v)); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: Input::FeedPadAxis(PadAxis::TriggerLeft, std::clamp(v / 32767.0f, 0.0f, 1.0f)); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: Input::FeedPadAxis(PadAxis::TriggerRight, std::clamp(v / 32767.0f, 0.0f, 1.0f)); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+          Input::FeedPadAxis(PadAxis::TriggerLeft, std::clamp(v / 32767.0f, 0.0f, 1.0f));
+          break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+          Input::FeedPadAxis(PadAxis::TriggerRight, std::clamp(v / 32767.0f, 0.0f, 1.0f));
+          break;
         default: break;
       }
       return;

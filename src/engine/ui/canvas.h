@@ -25,8 +25,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 // One node met by a canvas walk, in drawing order.
 struct CanvasVisit {
   Node* node = nullptr;
-  Affine2 toScreen;          // node local space to screen pixels
-  float alpha = 1;           // canvas groups, multiplied
+  Affine2 toScreen;  // node local space to screen pixels
+  float alpha = 1;   // canvas groups, multiplied
   bool blocksRaycasts = true;
   bool interactable = true;
 };
@@ -42,7 +42,7 @@ class Canvas : public Component {
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Camera* worldCamera = nullptr;  // used in camera mode
   float planeDistance = 100;
-  int sortingOrder = 0;           // overlay canvases draw in increasing order; camera ones sort with the world
+  int sortingOrder = 0;  // overlay canvases draw in increasing order; camera ones sort with the world
   std::string sortingLayerName = "Default";
 
   // A canvas with no canvas above it; nested canvases only group their subtree.

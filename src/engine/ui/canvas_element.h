@@ -10,8 +10,8 @@ namespace engine::ui {
 struct CanvasDrawContext {
   DrawList& list;
   SortKey key;
-  Affine2 toScreen;   // from the element's local space to screen pixels
-  float alpha = 1;    // canvas groups above, multiplied
+  Affine2 toScreen;      // from the element's local space to screen pixels
+  float alpha = 1;       // canvas groups above, multiplied
   float pixelScale = 1;  // screen pixels per local unit (for crisp text rasterisation)
   float referencePixelsPerUnit = 100;
 };

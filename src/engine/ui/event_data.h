@@ -22,7 +22,7 @@ struct RaycastResult {
   Node* node = nullptr;
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;
-  int depth = 0;           // drawing position within its canvas (higher is on top)
+  int depth = 0;  // drawing position within its canvas (higher is on top)
   Vec2 screenPosition;
   bool IsValid() const { return node != nullptr; }
 };
@@ -49,7 +49,7 @@ class PointerEventData : public BaseEventData {
  public:
   using BaseEventData::BaseEventData;
   int pointerId = 0;
-  Vec2 position;       // screen pixels, y down
+  Vec2 position;  // screen pixels, y down
   Vec2 delta;
   Vec2 pressPosition;
   Vec2 scrollDelta;
@@ -59,15 +59,15 @@ class PointerEventData : public BaseEventData {
   bool eligibleForClick = false;
   bool dragging = false;
   bool useDragThreshold = true;
-  Node* pointerEnter = nullptr;     // the object under the pointer (hover)
-  Node* pointerPress = nullptr;     // the object that took the press
+  Node* pointerEnter = nullptr;  // the object under the pointer (hover)
+  Node* pointerPress = nullptr;  // the object that took the press
   Node* lastPress = nullptr;
   Node* rawPointerPress = nullptr;  // the object pressed, whether or not it handles presses
   Node* pointerClick = nullptr;
   Node* pointerDrag = nullptr;
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
-  std::vector<Node*> hovered;       // pointerEnter and its ancestors that were entered
+  std::vector<Node*> hovered;  // pointerEnter and its ancestors that were entered
 
   bool IsPointerMoving() const { return delta.SqrLength() > 0; }
   bool IsScrolling() const { return scrollDelta.SqrLength() > 0; }

@@ -46,7 +46,8 @@ bool Above(const CanvasRank& a, const CanvasRank& b) {
 
 class RaycastVisitor final : public CanvasVisitor {
  public:
-  RaycastVisitor(Canvas* canvas, Vec2 screen, std::vector<RaycastResult>& out) : _canvas(canvas), _screen(screen), _out(out) {}
+  RaycastVisitor(Canvas* canvas, Vec2 screen, std::vector<RaycastResult>& out)
+      : _canvas(canvas), _screen(screen), _out(out) {}
   void Visit(const CanvasVisit& v) override {
     ++_index;
     if (!v.blocksRaycasts) return;

@@ -55,7 +55,8 @@ TTF_Font* Fonts::Get(const std::string& path, int pixelSize, FontStyle style) {
     s.open[key] = font;  // remembered, so the failure is not retried every frame
     return font;
   }
-  TTF_SetFontStyle(font, (static_cast<int>(style) & 1 ? TTF_STYLE_BOLD : 0) | (static_cast<int>(style) & 2 ? TTF_STYLE_ITALIC : 0));
+  TTF_SetFontStyle(
+      font, (static_cast<int>(style) & 1 ? TTF_STYLE_BOLD : 0) | (static_cast<int>(style) & 2 ? TTF_STYLE_ITALIC : 0));
   s.open[key] = font;
   return font;
 }
@@ -74,4 +75,5 @@ void Fonts::Reset() {
 }  // namespace engine::ui
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kFontsState{"Fonts", base::StaticState::ASSETS, [] { engine::ui::Fonts::Reset(); }};
+static const base::StaticState::Registration kFontsState{"Fonts", base::StaticState::ASSETS,
+                                                         [] { engine::ui::Fonts::Reset(); }};

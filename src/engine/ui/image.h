@@ -16,7 +16,7 @@ class Image : public Graphic, public CanvasElement {
   void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
   ImageType Type() const { return _type; }
   void SetType(ImageType type) { _type = type; }
-  bool preserveAspect = false;      // simple images keep the sprite's proportions inside the rectangle
+  bool preserveAspect = false;        // simple images keep the sprite's proportions inside the rectangle
   float pixelsPerUnitMultiplier = 1;  // sliced borders shrink as it grows
   MaterialPtr material;               // optional; its "_Color" multiplies
 

@@ -8,7 +8,9 @@
 
 namespace engine::ui {
 
-EventSystem* BaseInputModule::GetEventSystem() const { return GetNode() ? GetNode()->GetComponent<EventSystem>() : nullptr; }
+EventSystem* BaseInputModule::GetEventSystem() const {
+  return GetNode() ? GetNode()->GetComponent<EventSystem>() : nullptr;
+}
 
 const RaycastResult* BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {
   for (const RaycastResult& r : results)

@@ -113,7 +113,8 @@ void PointerInputModule::PressBegins(PointerEventData& e, Node* currentOverGo) {
   e.pressPosition = e.position;
   e.pointerPressRaycast = e.pointerCurrentRaycast;
   DeselectIfSelectionChanged(currentOverGo, e);
-  Node* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(currentOverGo, e, &IPointerDownHandler::OnPointerDown);
+  Node* newPressed =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(currentOverGo, e, &IPointerDownHandler::OnPointerDown);
   Node* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
   if (!newPressed) newPressed = newClick;
   const double now = Time::UnscaledTime();
@@ -129,7 +130,8 @@ void PointerInputModule::PressBegins(PointerEventData& e, Node* currentOverGo) {
   e.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
   if (es) es->Watch(e.pointerDrag);
   if (e.pointerDrag)
-    ExecuteEvents::Execute<IInitializePotentialDragHandler>(e.pointerDrag, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        e.pointerDrag, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void PointerInputModule::ReleasePointer(PointerEventData& e, Node* currentOverGo) {
@@ -137,13 +139,15 @@ void PointerInputModule::ReleasePointer(PointerEventData& e, Node* currentOverGo
   Node* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
   if (e.pointerClick && e.pointerClick == clickHandler && e.eligibleForClick)
     ExecuteEvents::Execute<IPointerClickHandler>(e.pointerClick, e, &IPointerClickHandler::OnPointerClick);
-  if (e.pointerDrag && e.dragging) ExecuteEvents::ExecuteHierarchy<IDropHandler>(currentOverGo, e, &IDropHandler::OnDrop);
+  if (e.pointerDrag && e.dragging)
+    ExecuteEvents::ExecuteHierarchy<IDropHandler>(currentOverGo, e, &IDropHandler::OnDrop);
   e.eligibleForClick = false;
   e.lastPress = e.pointerPress;
   e.pointerPress = nullptr;
   e.rawPointerPress = nullptr;
   e.pointerClick = nullptr;
-  if (e.pointerDrag && e.dragging) ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag, e, &IEndDragHandler::OnEndDrag);
+  if (e.pointerDrag && e.dragging)
+    ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag, e, &IEndDragHandler::OnEndDrag);
   e.dragging = false;
   e.pointerDrag = nullptr;
 }
@@ -162,7 +166,9 @@ void PointerInputModule::ProcessMousePress(ButtonState& b) {
   }
 }
 
-void PointerInputModule::ProcessMove(PointerEventData& e) { HandlePointerExitAndEnter(e, e.pointerCurrentRaycast.node); }
+void PointerInputModule::ProcessMove(PointerEventData& e) {
+  HandlePointerExitAndEnter(e, e.pointerCurrentRaycast.node);
+}
 
 bool PointerInputModule::ShouldStartDrag(Vec2 pressPos, Vec2 currentPos, float threshold, bool useDragThreshold) {
   if (!useDragThreshold) return true;

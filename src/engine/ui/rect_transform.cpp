@@ -84,7 +84,8 @@ Vec2 RectTransform::Size() const {
   if (!n) return _sizeDelta;
   if (auto* c = n->GetComponent<Canvas>(); c && c->IsRootCanvas()) return c->Size();
   const Rect parent = ParentRectOf(*n);
-  return {parent.w * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x, parent.h * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
+  return {parent.w * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
+          parent.h * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
 
 Rect RectTransform::GetRect() const {
@@ -109,7 +110,7 @@ void RectTransform::ApplyLayout() {
   AbsorbExternalMove();
   const Rect parent = ParentRectOf(*n);
   const Vec2 ref = Vec2{parent.x, parent.y} + Vec2{parent.w * Lerp(_anchorMin.x, _anchorMax.x, _pivot.x),
-                                                  parent.h * Lerp(_anchorMin.y, _anchorMax.y, _pivot.y)};
+                                                   parent.h * Lerp(_anchorMin.y, _anchorMax.y, _pivot.y)};
   const Vec2 p = ref + _anchoredPosition;
   const Vec3 old = n->LocalPosition();
   n->SetLocalPosition({p.x, p.y, old.z});

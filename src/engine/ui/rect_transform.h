@@ -64,7 +64,7 @@ class RectTransform : public Component {
   Vec2 _pivot{0.5f, 0.5f};
   Vec2 _anchoredPosition{};
   Vec2 _sizeDelta{100, 100};
-  Vec2 _written{};          // the local position this component wrote last
+  Vec2 _written{};  // the local position this component wrote last
   bool _hasWritten = false;
 
   void AbsorbExternalMove() const;  // a node moved by hand shifts the anchored position

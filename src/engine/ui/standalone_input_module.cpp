@@ -30,7 +30,8 @@ bool StandaloneInputModule::CancelDown() const {
 
 bool StandaloneInputModule::MoveButtonDown() const {
   const float h = _rawMove.x, v = _rawMove.y;
-  if ((Sign(h) != 0 && Sign(h) != Sign(_prevRawMove.x)) || (Sign(v) != 0 && Sign(v) != Sign(_prevRawMove.y))) return true;
+  if ((Sign(h) != 0 && Sign(h) != Sign(_prevRawMove.x)) || (Sign(v) != 0 && Sign(v) != Sign(_prevRawMove.y)))
+    return true;
   // Fast taps arrive on frames in a row, the axis reading pushed on each: every press moves.
   return (Sign(h) != 0 || Sign(v) != 0) && ArrowWentDown();
 }

@@ -48,8 +48,8 @@ TexturePtr Render(const TextKey& key) {
   p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < p.height; ++y)
-    std::memcpy(&p.rgba[static_cast<size_t>(y) * p.width * 4], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(p.width) * 4);
+    std::memcpy(&p.rgba[static_cast<size_t>(y) * p.width * 4],
+                static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(p.width) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   ++S().renders;
@@ -76,4 +76,5 @@ void TextCache::Reset() { S() = CacheState{}; }
 }  // namespace engine::ui
 
 // Reset with the rest of the process-wide state (base/static_state.h).
-static const base::StaticState::Registration kTextCacheState{"TextCache", base::StaticState::ASSETS, [] { engine::ui::TextCache::Reset(); }};
+static const base::StaticState::Registration kTextCacheState{"TextCache", base::StaticState::ASSETS,
+                                                             [] { engine::ui::TextCache::Reset(); }};

@@ -44,7 +44,8 @@ RectTransform* CreateStretched(Node* parent, const std::string& name) {
   return rt;
 }
 
-Image* CreateImage(Node* parent, const std::string& name, Vec2 anchoredPosition, Vec2 size, Color color, SpritePtr sprite) {
+Image* CreateImage(Node* parent, const std::string& name, Vec2 anchoredPosition, Vec2 size, Color color,
+                   SpritePtr sprite) {
   RectTransform* rt = CreateRect(parent, name, {0.5f, 0.5f}, anchoredPosition, size);
   auto* img = rt->GetNode()->AddComponent<Image>();
   img->SetColor(color);

@@ -35,7 +35,8 @@ bool Opponents::Setup(LevelKind kind, int linesToFind, const std::vector<Monster
   for (int i = 0; i < m; ++i) {
     MonsterInstance monster;
     monster.slot = i;
-    monster.maxLife = static_cast<int>(std::max(1, specs[i].weight) * static_cast<long long>(linesToFind - m) / total) + 1;
+    monster.maxLife =
+        static_cast<int>(std::max(1, specs[i].weight) * static_cast<long long>(linesToFind - m) / total) + 1;
     monster.currentLife = monster.maxLife;
     monster.attackPeriod = specs[i].attackPeriod;
     given += monster.maxLife;

@@ -12,8 +12,8 @@ const char* LevelKindName(LevelKind kind);  // "monster", "boss", "chest"
 
 // One monster as the level content describes it.
 struct MonsterSpec {
-  int weight = 1;            // share of the total life; below 1 counts as 1
-  float attackPeriod = 10;   // seconds between timed attacks; 0 or less: no timed attack
+  int weight = 1;           // share of the total life; below 1 counts as 1
+  float attackPeriod = 10;  // seconds between timed attacks; 0 or less: no timed attack
 };
 
 struct MonsterInstance {

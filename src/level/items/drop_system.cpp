@@ -32,7 +32,8 @@ bool DropRates::ReadFrom(const engine::Json& json, const std::string& source) {
     std::optional<BiomeID> id;
     if (biome != entry.end() && biome->is_string()) id = BiomeFromName(biome->get<std::string>());
     if (!id || items == entry.end() || !items->is_array()) {
-      engine::Log::Error("{0}: biomeDrops[{1}] needs a \"biomeID\" biome name and an \"items\" list; skipped.", source, i);
+      engine::Log::Error("{0}: biomeDrops[{1}] needs a \"biomeID\" biome name and an \"items\" list; skipped.", source,
+                         i);
       continue;
     }
     drops.biomeID = *id;
@@ -43,9 +44,10 @@ bool DropRates::ReadFrom(const engine::Json& json, const std::string& source) {
       if (itemID == item.end() || !itemID->is_number_integer() || *itemID < 1 ||
           *itemID > static_cast<int>(ItemID::Thunder) || weight == item.end() || !weight->is_number() ||
           !(weight->get<double>() >= 0 && weight->get<double>() <= 1e6)) {
-        engine::Log::Error("{0}: biomeDrops[{1}].items[{2}] needs an \"itemID\" from 1 to 5 and a \"weight\" of 0 or "
-                           "more; skipped.",
-                           source, i, k);
+        engine::Log::Error(
+            "{0}: biomeDrops[{1}].items[{2}] needs an \"itemID\" from 1 to 5 and a \"weight\" of 0 or "
+            "more; skipped.",
+            source, i, k);
         continue;
       }
       drops.items.push_back({static_cast<ItemID>(itemID->get<int>()), weight->get<float>()});

@@ -219,7 +219,8 @@ void EnemyBoxView::SetFrozen(bool frozen) {
     if (!slotSprites[slot] || _slots[slot].pose == Pose::Dying || _slots[slot].pose == Pose::Dead) continue;
     // A frozen monster turns icy blue; thawed, it takes its place's tint back.
     const engine::Color ice{0.62f, 0.85f, 1.0f, 1};
-    const engine::Color normal = _placeOfSlot[slot] > 0 ? core::CVarList::Get()->backgroundMonstersColor : engine::Color::White();
+    const engine::Color normal =
+        _placeOfSlot[slot] > 0 ? core::CVarList::Get()->backgroundMonstersColor : engine::Color::White();
     slotSprites[slot]->SetColor(frozen ? ice : engine::Color{normal.r, normal.g, normal.b, 1});
   }
 }
@@ -329,7 +330,8 @@ void EnemyBoxView::UpdateShot(float dt) {
   if (projectile) {
     if (auto* rect = Rect(projectile->GetNode())) {
       // A shallow arc on the way.
-      const engine::Vec2 p = _shot.from + (_shot.to - _shot.from) * t + engine::Vec2{0, std::sin(t * 3.14159265f) * 120};
+      const engine::Vec2 p =
+          _shot.from + (_shot.to - _shot.from) * t + engine::Vec2{0, std::sin(t * 3.14159265f) * 120};
       rect->SetAnchoredPosition(p);
     }
   }

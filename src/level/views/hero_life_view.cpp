@@ -45,7 +45,8 @@ void HeroLifeView::ShowHit(HitFeedback hit, int damage) {
     case HitFeedback::Miss: ShowFeedback(engine::Localization::Translate("hit_miss"), {0.9f, 0.95f, 1.0f, 1}); break;
     case HitFeedback::Hit: ShowFeedback("-" + std::to_string(damage), {1.0f, 0.42f, 0.36f, 1}); break;
     case HitFeedback::Critical:
-      ShowFeedback(engine::Localization::Translate("hit_critical") + " -" + std::to_string(damage), {1.0f, 0.25f, 0.2f, 1});
+      ShowFeedback(engine::Localization::Translate("hit_critical") + " -" + std::to_string(damage),
+                   {1.0f, 0.25f, 0.2f, 1});
       break;
   }
 }

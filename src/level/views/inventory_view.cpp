@@ -86,7 +86,8 @@ void InventoryView::Update() {
     _refusedFor = std::max(0.0f, _refusedFor - engine::Time::UnscaledDeltaTime());
     if (useText) {
       if (auto* rect = useText->GetNode()->GetComponent<engine::ui::RectTransform>())
-        rect->SetAnchoredPosition({_refusedFor > 0 ? ((static_cast<int>(_refusedFor * 40) & 1) ? 8.0f : -8.0f) : 0, -150});
+        rect->SetAnchoredPosition(
+            {_refusedFor > 0 ? ((static_cast<int>(_refusedFor * 40) & 1) ? 8.0f : -8.0f) : 0, -150});
     }
   }
   if (!IsInteractable()) return;

@@ -59,7 +59,8 @@ void LevelPauseView::Update() {
 void LevelPauseView::Ask(const std::string& question) {
   if (questionText) questionText->SetText(question);
   // The menu stays where it is, out of reach of keys and pointer, under the question.
-  if (auto* group = menuCard ? menuCard->GetComponent<engine::ui::CanvasGroup>() : nullptr) group->SetInteractable(false);
+  if (auto* group = menuCard ? menuCard->GetComponent<engine::ui::CanvasGroup>() : nullptr)
+    group->SetInteractable(false);
   if (questionCard) questionCard->SetActive(true);
   // The keys and the pad start on the answer that keeps the level (chosen at the next frame:
   // the press that asked is still being handed out).
@@ -71,7 +72,8 @@ bool LevelPauseView::IsAsking() const { return questionCard && questionCard->Act
 void LevelPauseView::CloseQuestion() {
   const bool wasAsking = IsAsking();
   if (questionCard) questionCard->SetActive(false);
-  if (auto* group = menuCard ? menuCard->GetComponent<engine::ui::CanvasGroup>() : nullptr) group->SetInteractable(true);
+  if (auto* group = menuCard ? menuCard->GetComponent<engine::ui::CanvasGroup>() : nullptr)
+    group->SetInteractable(true);
   if (wasAsking) _selectFirstOf = menuCard;
 }
 

@@ -60,8 +60,8 @@ class LevelOutcomeView : public View {
   engine::ui::Image* picture = nullptr;
   engine::ui::Text* title = nullptr;
   engine::ui::Text* prompt = nullptr;
-  engine::ui::Text* stats = nullptr;  // time, mistakes and rank of a won level
-  engine::ui::Text* gold = nullptr;   // the gold the level paid, counted up
+  engine::ui::Text* stats = nullptr;    // time, mistakes and rank of a won level
+  engine::ui::Text* gold = nullptr;     // the gold the level paid, counted up
   engine::Node* winButtons = nullptr;   // go on
   engine::Node* lossButtons = nullptr;  // try again, back to the map
   engine::ui::Text* lossLine = nullptr;
