@@ -1,5 +1,6 @@
 #include "puzzle/line_placements.h"
 
+#include "puzzle/group_cover.h"
 #include "puzzle/puzzle_limits.h"
 
 namespace puzzle {
@@ -69,17 +70,7 @@ Bits Starts(const Line& line, const int* sizes, int j, const Bits* prefix, const
   return prefix[j] & line.Fit(sizes[j]) & (suffix[j + 1] >> (sizes[j] + 1));
 }
 
-// Every cell covered by a group of `size` starting at one of `starts`.
-Bits Cover(Bits starts, int size) {
-  Bits cover = starts;
-  int have = 1;
-  while (have * 2 <= size) {
-    cover |= cover << have;
-    have *= 2;
-  }
-  if (have < size) cover |= cover << (size - have);
-  return cover;
-}
+Bits Cover(Bits starts, int size) { return GroupCover(starts, size); }
 
 // The line is one the masks can describe and the clue fits on it with a cell between groups.
 bool Fits(int lineLength, const int* sizes, int count) {

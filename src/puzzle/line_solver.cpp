@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "puzzle/group_cover.h"
+
 namespace puzzle {
 
 namespace {
@@ -107,17 +109,7 @@ class BitLine {
     return seeds;
   }
 
-  // Every cell covered by a group of `size` starting at one of `starts`.
-  static Bits Cover(Bits starts, int size) {
-    Bits cover = starts;
-    int have = 1;
-    while (have * 2 <= size) {
-      cover |= cover << have;
-      have *= 2;
-    }
-    if (have < size) cover |= cover << (size - have);
-    return cover;
-  }
+  static Bits Cover(Bits starts, int size) { return GroupCover(starts, size); }
 
   int _n;
   Bits _canFill = 0;   // bit i: cell i may be filled
