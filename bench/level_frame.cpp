@@ -1,7 +1,11 @@
-// One headless frame of a 20x20 level in play: the game's own work (input, states, the level,
-// the grid view, layout), drawing excluded. Goal: under 1 ms of CPU.
+// One headless frame of a 20x20 level in play against three monsters, their timers charging,
+// drops falling and the hit effects running: the game's own work (input, states, the level, the
+// fight, the grid view, layout), drawing excluded, and its heap allocations per frame. Goal:
+// under 1 ms of CPU and no allocation per frame once the level runs.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "core/game.h"
 #include "engine/engine.h"
@@ -9,9 +13,32 @@
 #include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "level/game_state_level.h"
+#include "map/game_state_map.h"
 #include "scenes/scenes.h"
 
+// Counting allocator: the executable's malloc interposes the C library's for every library.
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+extern "C" void __libc_free(void*);
+static std::atomic<long> g_allocs{0};
+extern "C" void* malloc(size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  return __libc_malloc(n);
+}
+extern "C" void* calloc(size_t a, size_t b) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  return __libc_calloc(a, b);
+}
+extern "C" void* realloc(void* p, size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  return __libc_realloc(p, n);
+}
+extern "C" void free(void* p) { __libc_free(p); }
+
 namespace {
+const char* const kLevel = "20x20_monkey";  // three monsters on a 20x20
+
 const float kDt = 1.0f / 60.0f;
 
 void Press(engine::KeyCode key) {
@@ -44,23 +71,33 @@ int main() {
   if (!RunUntil(Game::StateID::TITLE)) return 1;
   Press(engine::Keys::Return);
   if (!RunUntil(Game::StateID::MAP)) return 1;
-  for (int i = 0; i < 4; ++i) Press(engine::Keys::Right);  // the 20x20 level
+  auto* map = dynamic_cast<GameStateMap*>(Game::Get()->states.GetState(Game::StateID::MAP));
+  int index = -1;
+  for (size_t i = 0; map && i < map->Choices().size(); ++i)
+    if (map->Choices()[i].levelName == kLevel) index = static_cast<int>(i);
+  for (int i = 0; i < index; ++i) Press(engine::Keys::Right);
   Press(engine::Keys::Return);
-  if (!RunUntil(Game::StateID::LEVEL) || GameStateLevel::Current(*Game::Get())->Board().Width() != 20) {
-    std::fprintf(stderr, "the 20x20 level did not start\n");
+  GameStateLevel* level = RunUntil(Game::StateID::LEVEL) ? GameStateLevel::Current(*Game::Get()) : nullptr;
+  if (index < 0 || !level || level->Board().Width() != 20 || level->GetOpponents().Monsters().size() != 3) {
+    std::fprintf(stderr, "the three-monster 20x20 level %s did not start\n", kLevel);
     return 1;
   }
-  for (int i = 0; i < 120; ++i) engine::Engine::Frame(kDt);
+  // Past the first 20 s, so that drops fall during the measured frames.
+  for (int i = 0; i < 60 * 22; ++i) engine::Engine::Frame(kDt);
 
   // Idle frames, then frames with the cursor walking the grid and crossing cells.
-  auto measure = [](const char* label, int frames, auto&& eachFrame) {
+  auto measure = [level](const char* label, int frames, auto&& eachFrame) {
     const std::clock_t c0 = std::clock();
     const auto t0 = std::chrono::steady_clock::now();
+    const long a0 = g_allocs.load();
     for (int i = 0; i < frames; ++i) eachFrame(i);
+    const long allocs = g_allocs.load() - a0;
     const double cpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC / frames;
     const double wall =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
-    std::printf("20x20 level, %s: %.3f ms CPU per frame (%.3f ms wall), drawing excluded\n", label, cpu, wall);
+    std::printf("20x20 level, 3 monsters, %s: %.3f ms CPU per frame (%.3f ms wall), %.2f allocations per frame, "
+                "%zu drops lying, drawing excluded\n",
+                label, cpu, wall, static_cast<double>(allocs) / frames, level->ActiveDrops().size());
   };
   measure("idle", 2000, [](int) { engine::Engine::Frame(kDt); });
   measure("cursor moving and crossing", 2000, [](int i) {
