@@ -22,6 +22,7 @@ struct CommandLine {
   int height = 1080;
   bool fullscreen = false;
   std::string level;
+  std::string puzzle;  // a player's own puzzle file, played instead of the title
   bool version = false;
   bool drawEveryFrame = false;
 };

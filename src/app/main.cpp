@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "app/free_puzzle.h"
 #include "app/headless_runner.h"
 #include "app/play_script.h"
 #include "base/static_state.h"
@@ -60,6 +61,16 @@ int main(int argc, char** argv) {
     } else {
       engine::Log::Warning("--level is a development option; this release build ignores it.");
     }
+  }
+
+  if (!o.puzzle.empty()) {
+    auto puzzle = std::make_shared<FreePuzzle>();
+    std::string message;
+    if (!app::PrepareFreePuzzle(o.puzzle, 3.0, *puzzle, message)) {
+      std::fprintf(stderr, "%s\n", message.c_str());
+      return 2;
+    }
+    Game::SetStartPuzzle(std::move(puzzle));
   }
 
   std::optional<app::PlayScript> script;

@@ -73,6 +73,12 @@ void Game::Run() {
   _isRunning = true;
   inputs->Init();
   options.ApplyAll();
+  if (s_startPuzzle) {
+    GameStateLevelInputs inputs(-1, s_startPuzzle->title, false, BiomeID::Village, nullptr);
+    inputs.freePuzzle = s_startPuzzle;
+    states.Play<StateID::LEVEL>(inputs);
+    return;
+  }
 #ifdef NONOQUEST_DEV_BUILD
   core::Config config;
   config.Load();
@@ -118,4 +124,5 @@ void Game::OnApplicationPause(bool pause) {
 static const base::StaticState::Registration kGameState{"Game", base::StaticState::GAME, [] {
                                                           Game::models.Clear();
                                                           Game::SetDevelopmentLevelOverride("");
+  Game::SetStartPuzzle(nullptr);
                                                         }};

@@ -62,6 +62,8 @@ class Game : public Zuvo::SingletonBehaviour<Game> {
   // Development builds: a level named on the command line acts as the config's "level" key.
   static void SetDevelopmentLevelOverride(std::string levelName) { s_levelOverride = std::move(levelName); }
   static const std::string& DevelopmentLevelOverride() { return s_levelOverride; }
+  // A player's own puzzle to play at start instead of the title (`--puzzle FILE`).
+  static void SetStartPuzzle(std::shared_ptr<const FreePuzzle> puzzle) { s_startPuzzle = std::move(puzzle); }
 
   static Zuvo::Binder models;
   // Orders the frame's first step before everything that reads actions.
@@ -95,6 +97,7 @@ class Game : public Zuvo::SingletonBehaviour<Game> {
   void UpdateInputs();
 
   static inline std::string s_levelOverride;
+  static inline std::shared_ptr<const FreePuzzle> s_startPuzzle;
   std::unique_ptr<QuestStateModel> _questModel;
   bool _isRunning = false;
   std::vector<std::unique_ptr<GameState>> _ownedStates;

@@ -10,6 +10,8 @@
 #include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "grid_view/level_style.h"
@@ -51,7 +53,9 @@ void GameStateLevel::Load() {
   _biomeJson.reset();
   _itemsJson.reset();
   _dropRatesJson.reset();
-  _pendingLoads = 4;
+  // A player's own puzzle has no content record to read.
+  const bool free = _levelDescription.IsFree();
+  _pendingLoads = free ? 3 : 4;
   const int generation = ++_loadGeneration;
   auto arrive = [this, generation](std::optional<engine::Json>& slot) {
     return [this, generation, &slot](std::optional<engine::Json> json) {
@@ -61,7 +65,7 @@ void GameStateLevel::Load() {
       UpdateLoadingState();
     };
   };
-  engine::Resources::LoadJsonAsync("Levels/" + _levelDescription.levelName + "/content", arrive(_contentJson));
+  if (!free) engine::Resources::LoadJsonAsync("Levels/" + _levelDescription.levelName + "/content", arrive(_contentJson));
   engine::Resources::LoadJsonAsync(std::string("Biomes/") + BiomeName(_levelDescription.biome), arrive(_biomeJson));
   engine::Resources::LoadJsonAsync("Items/ItemDB", arrive(_itemsJson));
   engine::Resources::LoadJsonAsync("DropRates", arrive(_dropRatesJson));
@@ -80,32 +84,8 @@ void GameStateLevel::UpdateLoadingState() {
   _loadState = LoadState::Loaded;
 }
 
-bool GameStateLevel::SetUpLoadedLevel() {
+bool GameStateLevel::LoadLevelPicture() {
   const std::string& name = _levelDescription.levelName;
-  const std::string contentFile = "Levels/" + name + "/content.json";
-  if (!_contentJson) {
-    engine::Log::Error("Level \"{0}\" cannot be played: {1} is missing or unreadable.", name, contentFile);
-    return false;
-  }
-  _content = LevelContent{};
-  if (!_content.ReadFrom(*_contentJson, contentFile)) return false;
-  const std::string biomeFile = std::string("Biomes/") + BiomeName(_levelDescription.biome) + ".json";
-  if (!_biomeJson) {
-    engine::Log::Error("Level \"{0}\" cannot be played: the biome file {1} is missing or unreadable.", name, biomeFile);
-    return false;
-  }
-  _biomeData = BiomeData{};
-  if (!_biomeData.ReadFrom(*_biomeJson, biomeFile)) return false;
-  if (!_itemsJson) engine::Log::Warning("Items/ItemDB.json is missing or unreadable; items show no pictures.");
-  if (!_dropRatesJson) engine::Log::Warning("DropRates.json is missing or unreadable; nothing drops.");
-
-  View::binder.InjectAll(*this);
-  if (!gridView) {
-    engine::Log::Error("The level scene has no grid view.");
-    return false;
-  }
-  if (background) background->SetBackground(_biomeData.background);
-
   auto picture = engine::Resources::LoadDesignPicture(_content.levelDesign);
   if (!picture) {
     // An unreadable picture has been reported by the resource loader, naming the file and the fault.
@@ -126,6 +106,41 @@ bool GameStateLevel::SetUpLoadedLevel() {
                        _content.levelDesign);
     return false;
   }
+  return true;
+}
+
+bool GameStateLevel::SetUpLoadedLevel() {
+  const std::string& name = _levelDescription.levelName;
+  const std::string contentFile = "Levels/" + name + "/content.json";
+  const FreePuzzle* free = _levelDescription.freePuzzle.get();
+  _content = LevelContent{};  // a free puzzle plays as a chest that pays nothing
+  if (!free && !_contentJson) {
+    engine::Log::Error("Level \"{0}\" cannot be played: {1} is missing or unreadable.", name, contentFile);
+    return false;
+  }
+  if (!free && !_content.ReadFrom(*_contentJson, contentFile)) return false;
+  const std::string biomeFile = std::string("Biomes/") + BiomeName(_levelDescription.biome) + ".json";
+  if (!_biomeJson) {
+    engine::Log::Error("Level \"{0}\" cannot be played: the biome file {1} is missing or unreadable.", name, biomeFile);
+    return false;
+  }
+  _biomeData = BiomeData{};
+  if (!_biomeData.ReadFrom(*_biomeJson, biomeFile)) return false;
+  if (!_itemsJson) engine::Log::Warning("Items/ItemDB.json is missing or unreadable; items show no pictures.");
+  if (!_dropRatesJson) engine::Log::Warning("DropRates.json is missing or unreadable; nothing drops.");
+
+  View::binder.InjectAll(*this);
+  if (!gridView) {
+    engine::Log::Error("The level scene has no grid view.");
+    return false;
+  }
+  if (background) background->SetBackground(_biomeData.background);
+
+  if (free) {
+    _gridData = free->solution;
+  } else if (!LoadLevelPicture()) {
+    return false;
+  }
   LevelStyle style;
   style.ReadFrom(_biomeData.style, biomeFile);
   if (!gridView->Generate(style, &_gridData)) {
@@ -137,10 +152,19 @@ bool GameStateLevel::SetUpLoadedLevel() {
   _gridSelector->SetInputs(_game->inputs, &_game->isTouchControlFill);
   _gridSelector->Select(0, 0);
   _gridSelector->SetInteractable(true);
-  if (winAnimView) winAnimView->SetPicture(_content.levelDesign);
+  if (winAnimView) {
+    if (free) {
+      winAnimView->SetPicture(engine::Sprite::Create(std::make_shared<engine::Texture>(free->picture),
+                                                     {0, 0, static_cast<float>(free->picture.width),
+                                                      static_cast<float>(free->picture.height)},
+                                                     {0.5f, 0.5f}, 1));
+    } else {
+      winAnimView->SetPicture(_content.levelDesign);
+    }
+  }
 
   _board.Reset(&_gridData, this, this);
-  if (levelNameView) levelNameView->SetLevelName(name);
+  if (levelNameView) free ? levelNameView->SetText(free->title) : levelNameView->SetLevelName(name);
   _numLineToFind = _gridData.GetLineToFindCount();
   SetUpItems();
   return SetUpOpponents();

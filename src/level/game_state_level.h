@@ -160,6 +160,7 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
 
   void UpdateLoadingState();
   bool SetUpLoadedLevel();
+  bool LoadLevelPicture();
   void OnMenuButton(MenuButtonEvent e);
   void DoPauseAction(Zuvo::ButtonID id);
   std::string RankOfPlay() const;

@@ -98,6 +98,7 @@ void GameStateLevel::AttackPlayer(int monsterIndex, bool fromTimer) {
       break;
     }
     case LevelKind::Chest: {
+      if (_levelDescription.IsFree()) break;  // a free puzzle has no gold to lose
       const int penalty = _chestPenalty.Take();
       Save& save = _game->save;
       save.SetGold(std::max(0, save.Gold() - penalty));

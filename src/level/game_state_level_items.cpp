@@ -34,7 +34,8 @@ void GameStateLevel::SetUpItems() {
 void GameStateLevel::EnterItems() {
   const core::CVarList& tuning = *core::CVarList::Get();
   DropSystem::Tuning t;
-  t.maxDropPerLevel = tuning.maxDropPerLevel;
+  // A player's own puzzle leaves the bag as it is: nothing drops there.
+  t.maxDropPerLevel = _levelDescription.IsFree() ? 0 : tuning.maxDropPerLevel;
   t.noDropBefore = tuning.GetNoDropBeforeTime(_gridData.Width());
   t.dropPeriod = tuning.dropPeriod;
   t.dropChanceEachPeriod = tuning.dropChanceEachPeriod;

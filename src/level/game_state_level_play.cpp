@@ -171,7 +171,7 @@ void GameStateLevel::Win() {
   }
   const QuestStateModel* quest = QuestModel();
   const bool counts = !_levelDescription.quest || !(quest && quest->hasFailed);
-  if (counts) save.GetLevel(_levelDescription.levelName).done = true;
+  if (counts && !_levelDescription.IsFree()) save.GetLevel(_levelDescription.levelName).done = true;
   save.Write();
   _state = State::Won;
   FreezeAction(true, false);
@@ -203,11 +203,13 @@ void GameStateLevel::Loose() {
 void GameStateLevel::LeveComplete() {
   if (_leaving) return;
   _leaving = true;
+  // A player's own puzzle came from the title, and goes back there.
+  if (_levelDescription.IsFree()) return _game->states.Play(Game::StateID::TITLE);
   _game->states.Play(_levelDescription.isLastLevel ? Game::StateID::ENDING : Game::StateID::MAP);
 }
 
 void GameStateLevel::LevelFailed() {
   if (_leaving) return;
   _leaving = true;
-  _game->states.Play(Game::StateID::MAP);
+  _game->states.Play(_levelDescription.IsFree() ? Game::StateID::TITLE : Game::StateID::MAP);
 }

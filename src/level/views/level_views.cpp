@@ -36,6 +36,10 @@ void LevelBackgroundView::LateUpdate() {
   renderer->SetSize({size.x * k, size.y * k});
 }
 
+void LevelNameView::SetText(const std::string& title) {
+  if (text) text->SetText(title);
+}
+
 void LevelNameView::SetLevelName(const std::string& levelName) {
   if (!text) return;
   std::string term = levelName;
@@ -102,6 +106,10 @@ void LevelOutcomeView::SetResult(float seconds, int mistakes, const std::string&
                                s / 60, s % 60, engine::Localization::Translate("result_mistakes"), mistakes,
                                engine::Localization::Translate("result_rank"), rank));
   _goldPaid = goldPaid;
+}
+
+void LevelOutcomeView::SetPicture(std::shared_ptr<engine::Sprite> sprite) {
+  if (picture) picture->SetSprite(std::move(sprite));
 }
 
 void LevelOutcomeView::SetPicture(const std::string& picturePath) {

@@ -1,11 +1,13 @@
 #pragma once
 // The level scene's own views: the biome background, the level name, the pause menu and the
 // outcome panel shown at a win or a loss.
+#include <memory>
 #include <string>
 
 #include "ui/view.h"
 
 namespace engine {
+class Sprite;
 class SpriteRenderer;
 namespace ui {
 class Image;
@@ -29,6 +31,8 @@ class LevelNameView : public View {
   engine::ui::Text* text = nullptr;
   // Shows the translation of the lower-cased name (the level's term).
   void SetLevelName(const std::string& levelName);
+  // Shows `title` as it is (a player's own puzzle has no term).
+  void SetText(const std::string& title);
 };
 
 // Resume, retry, back to the map, quit to the title. Cancel resumes. Starting again and
@@ -76,6 +80,7 @@ class LevelOutcomeView : public View {
   const std::string& CurrentStateName() const { return _state; }
   bool AllowsContinue() const { return _state != "Wait" && _shownFor >= continueDelay; }
   void SetPicture(const std::string& picturePath);
+  void SetPicture(std::shared_ptr<engine::Sprite> sprite);
 
  protected:
   void Update() override;
