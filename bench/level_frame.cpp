@@ -95,9 +95,10 @@ int main() {
     const double cpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC / frames;
     const double wall =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
-    std::printf("20x20 level, 3 monsters, %s: %.3f ms CPU per frame (%.3f ms wall), %.2f allocations per frame, "
-                "%zu drops lying, drawing excluded\n",
-                label, cpu, wall, static_cast<double>(allocs) / frames, level->ActiveDrops().size());
+    std::printf(
+        "20x20 level, 3 monsters, %s: %.3f ms CPU per frame (%.3f ms wall), %.2f allocations per frame, "
+        "%zu drops lying, drawing excluded\n",
+        label, cpu, wall, static_cast<double>(allocs) / frames, level->ActiveDrops().size());
   };
   measure("idle", 2000, [](int) { engine::Engine::Frame(kDt); });
   measure("cursor moving and crossing", 2000, [](int i) {

@@ -37,7 +37,8 @@ bool PrepareFreePuzzle(const std::string& file, double solveSeconds, FreePuzzle&
     return message = file + ": the puzzle is " + std::to_string(w) + "x" + std::to_string(h) +
                      "; the game plays puzzles of at most " + std::to_string(puzzle::kMaxLineLength) + " cells a side",
            false;
-  if (const std::string problem = source.clues.Problem(); !problem.empty()) return message = file + ": " + problem, false;
+  if (const std::string problem = source.clues.Problem(); !problem.empty())
+    return message = file + ": " + problem, false;
   puzzle::SolveOptions options;
   options.timeLimitSeconds = solveSeconds;
   const puzzle::SolveReport report = puzzle::GridSolver::Solve(source.clues, options);
@@ -48,14 +49,16 @@ bool PrepareFreePuzzle(const std::string& file, double solveSeconds, FreePuzzle&
              false;
     case puzzle::SolveStatus::NoSolution: return message = file + ": the clues have no solution", false;
     default:
-      return message = file + ": the solver could not settle the clues within " + std::to_string(static_cast<int>(solveSeconds)) +
+      return message = file + ": the solver could not settle the clues within " +
+                       std::to_string(static_cast<int>(solveSeconds)) +
                        " s; the game plays only puzzles with one proven solution",
              false;
   }
   const puzzle::GridSize sizes = GridContent::LoadGridSizes();
   if (!sizes.HasSize({w, h})) {
     std::string framed;
-    for (const auto& v : sizes.values) framed += (framed.empty() ? "" : ", ") + std::to_string(v.size.x) + "x" + std::to_string(v.size.y);
+    for (const auto& v : sizes.values)
+      framed += (framed.empty() ? "" : ", ") + std::to_string(v.size.x) + "x" + std::to_string(v.size.y);
     return message = file + ": the puzzle is " + std::to_string(w) + "x" + std::to_string(h) +
                      "; the game frames puzzles of " + framed + " cells",
            false;

@@ -124,5 +124,5 @@ void Game::OnApplicationPause(bool pause) {
 static const base::StaticState::Registration kGameState{"Game", base::StaticState::GAME, [] {
                                                           Game::models.Clear();
                                                           Game::SetDevelopmentLevelOverride("");
-  Game::SetStartPuzzle(nullptr);
+                                                          Game::SetStartPuzzle(nullptr);
                                                         }};

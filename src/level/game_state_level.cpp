@@ -65,7 +65,8 @@ void GameStateLevel::Load() {
       UpdateLoadingState();
     };
   };
-  if (!free) engine::Resources::LoadJsonAsync("Levels/" + _levelDescription.levelName + "/content", arrive(_contentJson));
+  if (!free)
+    engine::Resources::LoadJsonAsync("Levels/" + _levelDescription.levelName + "/content", arrive(_contentJson));
   engine::Resources::LoadJsonAsync(std::string("Biomes/") + BiomeName(_levelDescription.biome), arrive(_biomeJson));
   engine::Resources::LoadJsonAsync("Items/ItemDB", arrive(_itemsJson));
   engine::Resources::LoadJsonAsync("DropRates", arrive(_dropRatesJson));
@@ -154,10 +155,9 @@ bool GameStateLevel::SetUpLoadedLevel() {
   _gridSelector->SetInteractable(true);
   if (winAnimView) {
     if (free) {
-      winAnimView->SetPicture(engine::Sprite::Create(std::make_shared<engine::Texture>(free->picture),
-                                                     {0, 0, static_cast<float>(free->picture.width),
-                                                      static_cast<float>(free->picture.height)},
-                                                     {0.5f, 0.5f}, 1));
+      winAnimView->SetPicture(engine::Sprite::Create(
+          std::make_shared<engine::Texture>(free->picture),
+          {0, 0, static_cast<float>(free->picture.width), static_cast<float>(free->picture.height)}, {0.5f, 0.5f}, 1));
     } else {
       winAnimView->SetPicture(_content.levelDesign);
     }
