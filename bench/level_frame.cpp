@@ -22,8 +22,13 @@ extern "C" void* __libc_calloc(size_t, size_t);
 extern "C" void* __libc_realloc(void*, size_t);
 extern "C" void __libc_free(void*);
 static std::atomic<long> g_allocs{0};
+volatile int g_trap = 0;
+volatile int g_armed = 0;
+extern "C" __attribute__((noinline)) void TrapAlloc() { asm volatile(""); }
+static long g_frameAllocs = 0;  // allocations inside frames, not in the bench's own input feed
 extern "C" void* malloc(size_t n) {
   g_allocs.fetch_add(1, std::memory_order_relaxed);
+  if (g_trap && g_armed) TrapAlloc();
   return __libc_malloc(n);
 }
 extern "C" void* calloc(size_t a, size_t b) {
@@ -40,6 +45,15 @@ namespace {
 const char* const kLevel = "20x20_monkey";  // three monsters on a 20x20
 
 const float kDt = 1.0f / 60.0f;
+
+// One frame, counting the allocations made inside it.
+void CountedFrame() {
+  const long before = g_allocs.load();
+  g_armed = 1;
+  engine::Engine::Frame(kDt);
+  g_armed = 0;
+  g_frameAllocs += g_allocs.load() - before;
+}
 
 void Press(engine::KeyCode key) {
   engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, true); });
@@ -89,9 +103,9 @@ int main() {
   auto measure = [level](const char* label, int frames, auto&& eachFrame) {
     const std::clock_t c0 = std::clock();
     const auto t0 = std::chrono::steady_clock::now();
-    const long a0 = g_allocs.load();
+    g_frameAllocs = 0;
     for (int i = 0; i < frames; ++i) eachFrame(i);
-    const long allocs = g_allocs.load() - a0;
+    const long allocs = g_frameAllocs;
     const double cpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC / frames;
     const double wall =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
@@ -100,11 +114,13 @@ int main() {
         "%zu drops lying, drawing excluded\n",
         label, cpu, wall, static_cast<double>(allocs) / frames, level->ActiveDrops().size());
   };
-  measure("idle", 2000, [](int) { engine::Engine::Frame(kDt); });
+  g_trap = 1;
+  measure("idle", 2000, [](int) { CountedFrame(); });
+  g_trap = 1;
   measure("cursor moving and crossing", 2000, [](int i) {
     const engine::KeyCode key = (i % 4 == 0) ? engine::Keys::Right : (i % 4 == 2 ? engine::Keys::Letter('c') : 0);
     if (key) engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, true); });
-    engine::Engine::Frame(kDt);
+    CountedFrame();
     if (key) engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, false); });
   });
   engine::Engine::Shutdown();

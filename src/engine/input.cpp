@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "base/static_state.h"
 
@@ -16,8 +15,37 @@ constexpr int kPointerButtons = 3;
 constexpr float kAxisRest = 0.1f;
 constexpr size_t kAxes = static_cast<size_t>(PadAxis::Count);
 
+// The few keys a frame deals with, in a flat list that keeps its room: pressing keys allocates
+// nothing once the game runs.
+class KeySet {
+ public:
+  KeySet() { _keys.reserve(16); }
+  size_t count(KeyCode key) const { return std::find(_keys.begin(), _keys.end(), key) != _keys.end() ? 1 : 0; }
+  bool empty() const { return _keys.empty(); }
+  void clear() { _keys.clear(); }
+  // True when the key was not there before.
+  bool insert(KeyCode key) {
+    if (count(key)) return false;
+    _keys.push_back(key);
+    return true;
+  }
+  // True when the key was there.
+  bool erase(KeyCode key) {
+    auto it = std::find(_keys.begin(), _keys.end(), key);
+    if (it == _keys.end()) return false;
+    *it = _keys.back();
+    _keys.pop_back();
+    return true;
+  }
+  auto begin() const { return _keys.begin(); }
+  auto end() const { return _keys.end(); }
+
+ private:
+  std::vector<KeyCode> _keys;
+};
+
 struct InputState {
-  std::unordered_set<KeyCode> held, down, up, suppressed;
+  KeySet held, down, up, suppressed;
   std::array<bool, kPointerButtons> pointerHeld{}, pointerDown{}, pointerUp{}, pointerSuppressed{};
   Vec2 pointer{};
   std::vector<Touch> touches;
@@ -142,7 +170,7 @@ void Input::FeedKey(KeyCode key, bool down) {
   InputState& s = S();
   if (Carry(s.carriedKeys, key, down, !s.held.count(key) && s.down.count(key))) return;
   if (down) {
-    if (s.held.insert(key).second) s.down.insert(key);  // OS repeats of a held key are ignored
+    if (s.held.insert(key)) s.down.insert(key);  // OS repeats of a held key are ignored
   } else {
     if (s.held.erase(key)) s.up.insert(key);
     s.suppressed.erase(key);

@@ -3,6 +3,7 @@
 // table, builds the solution grid from the level picture, sets up the grid view and its cursor,
 // then runs the level until it is won or lost. The puzzle rule itself is the LevelBoard; this
 // state answers the board's questions and owns the level's life cycle.
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,9 @@
 #include "toolkit/game_events.h"
 #include "toolkit/timeline.h"
 
+namespace engine {
+class Sprite;
+}
 class SpriteGridView;
 class LevelPauseView;
 class LevelOutcomeView;
@@ -179,6 +183,8 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   DropRates _dropRates;
   DropSystem _dropSystem;
   std::vector<Drop> _activeDrops;
+  std::vector<int> _dropRows, _dropColumns;                    // where the next drop may fall
+  std::array<std::shared_ptr<engine::Sprite>, 7> _pictograms;  // by item id
   InventoryList _inventory;
   ItemID _itemInUse = ItemID::None;
   int _itemInUseIndex = -1;

@@ -23,10 +23,15 @@ void GameStateLevel::SetUpItems() {
   if (_itemsJson) _itemDB.ReadFrom(*_itemsJson, "Items/ItemDB.json");
   _dropRates = DropRates{};
   if (_dropRatesJson) _dropRates.ReadFrom(*_dropRatesJson, "DropRates.json");
-  // The strips show each item's own pictogram from the table.
+  // The strips show each item's own pictogram from the table, loaded once per level so that a
+  // drop allocates nothing.
+  for (int i = 0; i < static_cast<int>(_pictograms.size()); ++i) {
+    const std::string& path = _itemDB.Find(static_cast<ItemID>(i)).pictogram;
+    _pictograms[static_cast<size_t>(i)] = path.empty() ? nullptr : engine::Sprite::Load(path, 1);
+  }
   SpriteItemThumbnail::SetPictogramSource([this](ItemID id) -> engine::SpritePtr {
-    const std::string& path = _itemDB.Find(id).pictogram;
-    return path.empty() ? nullptr : engine::Sprite::Load(path, 1);
+    const auto i = static_cast<size_t>(id);
+    return i < _pictograms.size() ? _pictograms[i] : nullptr;
   });
   _inventory = _game->save.GetInventoryCopy();
 }
@@ -42,6 +47,9 @@ void GameStateLevel::EnterItems() {
   t.dropLifeTime = tuning.GetDropLifeTime(_gridData.Width());
   _dropSystem.Init(_levelDescription.biome, &_dropRates, this, t);
   _activeDrops.clear();
+  _activeDrops.reserve(static_cast<size_t>(std::max(0, t.maxDropPerLevel)));
+  _dropRows.reserve(static_cast<size_t>(_gridData.Height()));
+  _dropColumns.reserve(static_cast<size_t>(_gridData.Width()));
   _levelTime = 0;
   _itemInUse = ItemID::None;
   _itemInUseIndex = -1;
@@ -57,8 +65,12 @@ void GameStateLevel::UpdateItems(float dt) {
 }
 
 void GameStateLevel::DropItem(ItemID itemID, float dropLifeTime) {
-  // Only on lines still to complete that hold no drop yet.
-  std::vector<int> rows, columns;
+  // Only on lines still to complete that hold no drop yet (lists kept between drops: a running
+  // level allocates nothing).
+  std::vector<int>& rows = _dropRows;
+  std::vector<int>& columns = _dropColumns;
+  rows.clear();
+  columns.clear();
   for (int y : _board.RowsToComplete())
     if (!FindDrop(true, y)) rows.push_back(y);
   for (int x : _board.ColumnsToComplete())
