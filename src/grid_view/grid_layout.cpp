@@ -61,6 +61,19 @@ void GridLayout::Compute(const puzzle::GridSize::Value& entry, int w, int h, int
     top *= compactScale;
     numberOffset *= compactScale;
   }
+  // A screen too narrow for the grid and its row clues (a portrait phone) shrinks them to fit
+  // its width, with a margin each side, and draws the block nearer the middle.
+  float fit = 1;
+  if (pixelWidth > 0 && width > 0) {
+    const float blockUnits = cell * static_cast<float>(width) + left * sizeValuesUnitPerPixel;
+    const float room = static_cast<float>(pixelWidth) / ppu * (1 - 2 * FIT_MARGIN);
+    if (blockUnits > room) fit = room / blockUnits;
+  }
+  fitScale = fit;
+  cell *= fit;
+  left *= fit;
+  top *= fit;
+  numberOffset *= fit;
   cellSize = FixForPixelPerfect(cell);
   gridWidth = cellSize * static_cast<float>(width);
   gridHeight = cellSize * static_cast<float>(height);
@@ -69,8 +82,8 @@ void GridLayout::Compute(const puzzle::GridSize::Value& entry, int w, int h, int
   numberTextOffset = FixForPixelPerfectFrom1080P(numberOffset);
   separatorSize = std::max(FixForPixelPerfectFrom1080P(entry.separatorSize), 2.0f / ppu);
 
-  position = {FixForPixelPerfectFrom1080P(entry.xOffsetFromCenter),
-              FixForPixelPerfectFrom1080P(entry.yOffsetFromCenter), z};
+  position = {FixForPixelPerfectFrom1080P(entry.xOffsetFromCenter * fit),
+              FixForPixelPerfectFrom1080P(entry.yOffsetFromCenter * fit), z};
   botLeftCellPos = position + engine::Vec3(cellSize * (0.5f - static_cast<float>(width) * 0.5f),
                                            cellSize * (0.5f - static_cast<float>(height) * 0.5f), 0);
   botLeftPos = botLeftCellPos - engine::Vec3(cellSize * 0.5f, cellSize * 0.5f, 0);

@@ -46,11 +46,15 @@ class GridLayout {
   // The cell holding a world point; may lie outside the grid (negative or past the count).
   engine::Int2 CellAt(engine::Vec2 world) const;
 
+  // Share of the screen's width kept free at each side when the grid must shrink to fit it.
+  static constexpr float FIT_MARGIN = 0.02f;
+
   float ppu = DEFAULT_PPU;
   int width = 20;
   int height = 20;
   bool compact = false;
   float compactScale = 1;
+  float fitScale = 1;  // below 1 on screens too narrow for the grid and its row clues
   engine::Vec3 position;  // the grid's centre
   float cellSize = 0;
   float gridWidth = 0;

@@ -62,8 +62,9 @@ TEST_F(ShippedGridContent, TheTableFramesTheFiveSizesAndEveryPictureLoads) {
     const puzzle::GridSize::Value v = sizes.GetSizeValues(s);
     for (const std::string& id : {v.selectorSprite, v.selectorBlockedSprite, v.crossSprite, v.filledSprite})
       EXPECT_NE(sprites->Get(id), nullptr) << id;
-    // The grid and its column clues stay below the upper third of a 16:9 screen.
-    EXPECT_LE(v.yOffsetFromCenter + v.gridHeight / 2 + v.topSideSize, 540 - 0.35f * 1080 + 10) << s.x << "x" << s.y;
+    // The grid and its column clues stay below the level's name at the top of the screen (the
+    // opponents stand beside the grid on a wide screen).
+    EXPECT_LE(v.yOffsetFromCenter + v.gridHeight / 2 + v.topSideSize, 540 - 120) << s.x << "x" << s.y;
     EXPECT_GE(v.yOffsetFromCenter - v.gridHeight / 2, -540 + 16) << s.x << "x" << s.y;
   }
   for (const char* id : {"white", "cell", "sideLeft", "sideTop", "frameOuter", "frameInner", "fxFire", "fxThunder",
