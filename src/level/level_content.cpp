@@ -24,7 +24,8 @@ bool LevelContent::ReadFrom(const engine::Json& j, const std::string& source) {
   r.Bool("isBoss", isBoss);
   r.String("levelDesign", levelDesign);
   r.String("animation", animation);
-  r.Int("chestGoldMin", chestGoldMin, 0, kMostGold);
+  // 0 and below pay nothing on a replay; -1 and -2 show the sirens' curse and blessing instead.
+  r.Int("chestGoldMin", chestGoldMin, -2, kMostGold);
   r.Int("chestGoldMax", chestGoldMax, 0, kMostGold);
   r.Bool("useDefaultHitChances", useDefaultHitChances);
   r.Float("missChance", missChance, 0, 1);
