@@ -54,7 +54,7 @@ class GridLayout {
   int height = 20;
   bool compact = false;
   float compactScale = 1;
-  float fitScale = 1;  // below 1 on screens too narrow for the grid and its row clues
+  float fitScale = 1;     // below 1 on screens too narrow for the grid and its row clues
   engine::Vec3 position;  // the grid's centre
   float cellSize = 0;
   float gridWidth = 0;
