@@ -82,8 +82,9 @@ void GridLayout::Compute(const puzzle::GridSize::Value& entry, int w, int h, int
   numberTextOffset = FixForPixelPerfectFrom1080P(numberOffset);
   separatorSize = std::max(FixForPixelPerfectFrom1080P(entry.separatorSize), 2.0f / ppu);
 
-  position = {FixForPixelPerfectFrom1080P(entry.xOffsetFromCenter * fit),
-              FixForPixelPerfectFrom1080P(entry.yOffsetFromCenter * fit), z};
+  // A grid shrunk to the screen's width stands with its row clues in the middle of it.
+  const float x = fit < 1 ? left * 0.5f : entry.xOffsetFromCenter;
+  position = {FixForPixelPerfectFrom1080P(x), FixForPixelPerfectFrom1080P(entry.yOffsetFromCenter * fit), z};
   botLeftCellPos = position + engine::Vec3(cellSize * (0.5f - static_cast<float>(width) * 0.5f),
                                            cellSize * (0.5f - static_cast<float>(height) * 0.5f), 0);
   botLeftPos = botLeftCellPos - engine::Vec3(cellSize * 0.5f, cellSize * 0.5f, 0);

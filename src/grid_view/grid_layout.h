@@ -47,7 +47,7 @@ class GridLayout {
   engine::Int2 CellAt(engine::Vec2 world) const;
 
   // Share of the screen's width kept free at each side when the grid must shrink to fit it.
-  static constexpr float FIT_MARGIN = 0.02f;
+  static constexpr float FIT_MARGIN = 0.03f;
 
   float ppu = DEFAULT_PPU;
   int width = 20;

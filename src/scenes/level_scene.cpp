@@ -86,7 +86,7 @@ void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
   engine::Node* root = UI::MakeRect(canvas, "EnemyBox", UI::Anchors::Point(1, 0.5f), {-330, 60}, {600, 600});
   // Beside the grid on a wide screen, above it on a tall one.
   auto* placement = root->AddComponent<AspectPlacement>();
-  placement->wide = {{1, 0.5f}, {-330, 60}, 1};
+  placement->wide = {{1, 0.5f}, {-290, 60}, 1};
   placement->tall = {{0.5f, 1}, {120, -1000}, 1.6f};
   auto* box = root->AddComponent<EnemyBoxView>();
   out = box;

@@ -80,6 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"Tall4k", 3840, 2160, false, 1, 50, 2}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
+TEST(GridLayoutTest, APortraitScreenShrinksTheGridAndItsRowCluesToItsWidthAndCentresThem) {
+  puzzle::GridSize::Value wide20x15 = Entry20x20();  // 30-pixel cells, deep row clues
+  wide20x15.size = {20, 15};
+  wide20x15.gridHeight = 450;
+  wide20x15.leftSideSize = 270;
+  wide20x15.xOffsetFromCenter = 120;
+  for (const auto [w, h] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+    GridLayout l;
+    l.Compute(wide20x15, 20, 15, w, h);
+    ASSERT_LT(l.fitScale, 1) << w << "x" << h;
+    const float left = l.botLeftPos.x - l.leftSideSize, right = l.botLeftPos.x + l.gridWidth;
+    const float half = static_cast<float>(w) / l.ppu / 2;
+    EXPECT_GE(left, -half) << w << "x" << h;
+    EXPECT_LE(right, half) << w << "x" << h;
+    EXPECT_NEAR(left + right, 0, 2 / l.ppu) << "centred";
+  }
+  GridLayout wide;
+  wide.Compute(wide20x15, 20, 15, 1920, 1080);
+  EXPECT_EQ(wide.fitScale, 1);  // a wide screen keeps the table's sizes
+}
+
 TEST(GridLayoutTest, ClueSlotsStepOutFromTheGridEdge) {
   GridLayout l;
   l.Compute(Entry20x20(), 20, 20, 1920, 1080);

@@ -76,8 +76,8 @@ void EnemyBoxView::ShowLevel(LevelKind kind, const std::vector<std::string>& tem
 engine::Vec2 EnemyBoxView::PlacePosition(int place) const {
   // One monster stands in the middle; two side by side, the front one forward; three with the
   // front in the middle and the others behind it.
-  static const engine::Vec2 two[] = {{-90, -10}, {150, 40}};
-  static const engine::Vec2 three[] = {{0, -20}, {-200, 50}, {200, 50}};
+  static const engine::Vec2 two[] = {{-70, -10}, {130, 40}};
+  static const engine::Vec2 three[] = {{0, -20}, {-140, 50}, {140, 50}};
   if (_count == 2) return two[std::clamp(place, 0, 1)];
   if (_count == 3) return three[std::clamp(place, 0, 2)];
   return {0, 0};
