@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "counting_malloc.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/localization/localization.h"
@@ -16,30 +17,7 @@
 #include "map/game_state_map.h"
 #include "scenes/scenes.h"
 
-// Counting allocator: the executable's malloc interposes the C library's for every library.
-extern "C" void* __libc_malloc(size_t);
-extern "C" void* __libc_calloc(size_t, size_t);
-extern "C" void* __libc_realloc(void*, size_t);
-extern "C" void __libc_free(void*);
-static std::atomic<long> g_allocs{0};
-volatile int g_trap = 0;
-volatile int g_armed = 0;
-extern "C" __attribute__((noinline)) void TrapAlloc() { asm volatile(""); }
 static long g_frameAllocs = 0;  // allocations inside frames, not in the bench's own input feed
-extern "C" void* malloc(size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (g_trap && g_armed) TrapAlloc();
-  return __libc_malloc(n);
-}
-extern "C" void* calloc(size_t a, size_t b) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(a, b);
-}
-extern "C" void* realloc(void* p, size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(p, n);
-}
-extern "C" void free(void* p) { __libc_free(p); }
 
 namespace {
 const char* const kLevel = "20x20_monkey";  // three monsters on a 20x20
@@ -49,9 +27,7 @@ const float kDt = 1.0f / 60.0f;
 // One frame, counting the allocations made inside it.
 void CountedFrame() {
   const long before = g_allocs.load();
-  g_armed = 1;
   engine::Engine::Frame(kDt);
-  g_armed = 0;
   g_frameAllocs += g_allocs.load() - before;
 }
 
@@ -114,9 +90,7 @@ int main() {
         "%zu drops lying, drawing excluded\n",
         label, cpu, wall, static_cast<double>(allocs) / frames, level->ActiveDrops().size());
   };
-  g_trap = 1;
   measure("idle", 2000, [](int) { CountedFrame(); });
-  g_trap = 1;
   measure("cursor moving and crossing", 2000, [](int i) {
     const engine::KeyCode key = (i % 4 == 0) ? engine::Keys::Right : (i % 4 == 2 ? engine::Keys::Letter('c') : 0);
     if (key) engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, true); });
