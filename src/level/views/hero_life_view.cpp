@@ -1,6 +1,7 @@
 #include "level/views/hero_life_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/localization/localization.h"
@@ -14,6 +15,8 @@
 namespace {
 constexpr float FEEDBACK_TIME = 0.9f;
 constexpr float FEEDBACK_RISE = 70;
+constexpr float SHAKE_TIME = 0.35f;
+constexpr float SHAKE_REACH = 14;  // canvas units
 }  // namespace
 
 void HeroLifeView::SetMaxLife(int maxLife) {
@@ -43,10 +46,14 @@ void HeroLifeView::SetGold(int gold) {
 void HeroLifeView::ShowHit(HitFeedback hit, int damage) {
   switch (hit) {
     case HitFeedback::Miss: ShowFeedback(engine::Localization::Translate("hit_miss"), {0.9f, 0.95f, 1.0f, 1}); break;
-    case HitFeedback::Hit: ShowFeedback("-" + std::to_string(damage), {1.0f, 0.42f, 0.36f, 1}); break;
+    case HitFeedback::Hit:
+      ShowFeedback("-" + std::to_string(damage), {1.0f, 0.42f, 0.36f, 1});
+      _shakeTime = 0;
+      break;
     case HitFeedback::Critical:
       ShowFeedback(engine::Localization::Translate("hit_critical") + " -" + std::to_string(damage),
                    {1.0f, 0.25f, 0.2f, 1});
+      _shakeTime = 0;
       break;
   }
 }
@@ -62,6 +69,12 @@ void HeroLifeView::ShowFeedback(const std::string& text, engine::Color color) {
 }
 
 void HeroLifeView::Update() {
+  if (_shakeTime < SHAKE_TIME && heartsRoot) {
+    _shakeTime = std::min(SHAKE_TIME, _shakeTime + engine::Time::UnscaledDeltaTime());
+    const float fade = 1 - _shakeTime / SHAKE_TIME;
+    if (auto* rect = heartsRoot->GetComponent<engine::ui::RectTransform>())
+      rect->SetAnchoredPosition({std::sin(_shakeTime * 70) * SHAKE_REACH * fade, 0});
+  }
   if (!feedback || _feedbackTime >= FEEDBACK_TIME) return;
   _feedbackTime += engine::Time::UnscaledDeltaTime();
   const float t = std::min(1.0f, _feedbackTime / FEEDBACK_TIME);

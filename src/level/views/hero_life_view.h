@@ -42,5 +42,6 @@ class HeroLifeView : public View {
   void ShowFeedback(const std::string& text, engine::Color color);
   int _hearts = 0;
   float _feedbackTime = 1;
+  float _shakeTime = 1;  // the hearts shake for a moment when a hit lands
   engine::Vec2 _feedbackStart{0, 60};
 };
