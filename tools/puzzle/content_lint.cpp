@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <map>
 #include <ostream>
 #include <vector>
 
+#include "content_checks.h"
+#include "level_records.h"
 #include "puzzle/clue_file.h"
 #include "puzzle/grid_solver.h"
-#include "puzzle/int2.h"
 #include "puzzle_files.h"
 
 namespace puzzle_tool {
@@ -16,117 +17,93 @@ namespace puzzle_tool {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr size_t kMaxContentJsonBytes = 1u << 20;
-
-// The grid sizes the level screen frames, width by height.
-constexpr puzzle::Int2 kFramedSizes[] = {{5, 5}, {10, 10}, {15, 15}, {20, 15}, {20, 20}};
-
-bool IsFramedSize(puzzle::Int2 size) {
-  return std::find(std::begin(kFramedSizes), std::end(kFramedSizes), size) != std::end(kFramedSizes);
-}
-
-// A content path must stay inside the content folder.
-bool IsSafeContentPath(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
-      path.find('\0') != std::string::npos)
-    return false;
-  for (const auto& part : fs::path(path))
-    if (part == "..") return false;
-  return true;
+// The cells of a grid as text, to find two levels drawn alike.
+std::string CellsOf(const puzzle::GridData& grid) {
+  std::string cells = std::to_string(grid.Width()) + "x" + std::to_string(grid.Height()) + ":";
+  for (int y = 0; y < grid.Height(); ++y)
+    for (int x = 0; x < grid.Width(); ++x) cells += grid.IsGoodCell(x, y) ? '#' : '.';
+  return cells;
 }
 
 class LevelLinter {
  public:
-  LevelLinter(std::string contentDir, const ToolOptions& options, std::ostream& out, LintSummary& summary)
-      : _contentDir(std::move(contentDir)), _options(options), _out(out), _summary(summary) {}
+  LevelLinter(std::string contentDir, const ToolOptions& options, ProblemLog& log)
+      : _contentDir(std::move(contentDir)), _options(options), _log(log) {}
 
   void Lint(const fs::path& levelDir) {
-    ++_summary.levels;
+    const std::string name = levelDir.filename().string();
     const std::string contentFile = (levelDir / "content.json").string();
-    std::string picture;
-    if (!FindPicture(levelDir, contentFile, picture)) return;
-    puzzle::GridData grid;
+    CheckLevelName(name, levelDir.string(), _log);
+    std::error_code ec;
+    if (!fs::is_regular_file(contentFile, ec)) return _log.Problem(levelDir.string(), "no content.json");
+    nlohmann::ordered_json record;
     std::string error;
-    if (!ReadDesign(picture, grid, error)) return Unreadable(error);
+    if (!ReadContentJson(contentFile, record, error)) return _log.Unreadable(error);
+    CheckLevelRecord(record, contentFile, _templates, _log);
+    std::string picture, where, problem;
+    if (!FindLevelPicture(_contentDir, levelDir.string(), record, picture, where, problem))
+      return _log.Problem(where, problem);
+    puzzle::GridData grid;
+    if (!ReadDesign(picture, grid, error)) return _log.Unreadable(error);
     if (!IsFramedSize(grid.Size()))
-      Problem(picture, "the grid is " + std::to_string(grid.Width()) + "x" + std::to_string(grid.Height()) +
-                           "; the game frames 5x5, 10x10, 15x15, 20x15 and 20x20");
+      _log.Problem(picture, "the grid is " + std::to_string(grid.Width()) + "x" + std::to_string(grid.Height()) +
+                                "; the game frames 5x5, 10x10, 15x15, 20x15 and 20x20");
+    CheckPictureSize(name, grid.Size(), picture, _log);
+    CheckSolution(grid, picture);
+    if (auto [it, added] = _drawnBy.emplace(CellsOf(grid), name); !added)
+      _log.Problem(picture, "the same cells as level " + it->second);
+  }
+
+  const TemplateUses& Templates() const { return _templates; }
+
+ private:
+  void CheckSolution(const puzzle::GridData& grid, const std::string& picture) {
     const puzzle::Clues clues = puzzle::Clues::FromGrid(grid);
-    if (puzzle::HasNoFilledCell(clues)) return Problem(picture, kNoFilledCell);
+    if (puzzle::HasNoFilledCell(clues)) return _log.Problem(picture, kNoFilledCell);
     if (puzzle::GridSolver::SolveByLineLogic(clues)) return;
     puzzle::SolveOptions solve;
     solve.timeLimitSeconds = _options.timeLimitSeconds;
     const puzzle::SolveReport report = puzzle::GridSolver::Solve(clues, solve);
     switch (report.status) {
-      case puzzle::SolveStatus::Unique: Problem(picture, "line logic alone does not solve it"); break;
-      case puzzle::SolveStatus::Multiple: Problem(picture, "more than one solution"); break;
-      case puzzle::SolveStatus::NoSolution: Problem(picture, "no solution"); break;  // cannot happen for a picture
-      case puzzle::SolveStatus::Undecided: Problem(picture, "undecided: the time limit ran out"); break;
+      case puzzle::SolveStatus::Unique: _log.Problem(picture, "line logic alone does not solve it"); break;
+      case puzzle::SolveStatus::Multiple: _log.Problem(picture, "more than one solution"); break;
+      case puzzle::SolveStatus::NoSolution: _log.Problem(picture, "no solution"); break;  // cannot happen for a picture
+      case puzzle::SolveStatus::Undecided: _log.Problem(picture, "undecided: the time limit ran out"); break;
     }
-  }
-
- private:
-  bool FindPicture(const fs::path& levelDir, const std::string& contentFile, std::string& picture) {
-    std::error_code ec;
-    if (!fs::is_regular_file(contentFile, ec)) return Problem(levelDir.string(), "no content.json"), false;
-    std::string text, error;
-    if (!ReadFileCapped(contentFile, kMaxContentJsonBytes, text, error)) return Unreadable(error), false;
-    nlohmann::ordered_json json;
-    try {
-      json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-      return Unreadable(contentFile + ": not valid JSON: " + e.what()), false;
-    }
-    std::string base;
-    if (!json.is_object()) return Unreadable(contentFile + ": not a JSON object"), false;
-    if (auto it = json.find("levelDesign"); it != json.end()) {
-      if (!it->is_string()) return Problem(contentFile, "\"levelDesign\" must be a string"), false;
-      const std::string design = it->get<std::string>();
-      if (!IsSafeContentPath(design))
-        return Problem(contentFile, "\"levelDesign\" \"" + design + "\" leaves the content folder"), false;
-      base = _contentDir + "/" + design;
-    } else {
-      base = (levelDir / "picture").string();
-    }
-    for (const char* ext : {".pxl", ".png"})
-      if (fs::is_regular_file(base + ext, ec)) return picture = base + ext, true;
-    Problem(contentFile, "no level picture " + base + ".pxl or .png");
-    return false;
-  }
-
-  void Problem(const std::string& where, const std::string& what) {
-    ++_summary.problems;
-    _out << where << ": " << what << '\n';
-  }
-  void Unreadable(const std::string& error) {
-    ++_summary.problems;
-    _summary.unreadable = true;
-    _out << error << '\n';
   }
 
   std::string _contentDir;
   const ToolOptions& _options;
-  std::ostream& _out;
-  LintSummary& _summary;
+  ProblemLog& _log;
+  std::map<std::string, std::string> _drawnBy;  // cells -> the first level drawn so
+  TemplateUses _templates;
 };
 }  // namespace
 
 LintSummary LintContent(const std::string& contentDir, const ToolOptions& options, std::ostream& out) {
   LintSummary summary;
+  ProblemLog log(out, summary);
   const fs::path levels = fs::path(contentDir) / "Levels";
   std::error_code ec;
   if (!fs::is_directory(levels, ec)) {
-    out << levels.string() << ": no Levels folder\n";
-    summary.unreadable = true;
-    ++summary.problems;
+    log.Unreadable(levels.string() + ": no Levels folder");
     return summary;
   }
   std::vector<fs::path> folders;
   for (const auto& entry : fs::directory_iterator(levels, ec))
     if (entry.is_directory(ec)) folders.push_back(entry.path());
   std::sort(folders.begin(), folders.end());
-  LevelLinter linter(contentDir, options, out, summary);
-  for (const fs::path& folder : folders) linter.Lint(folder);
+  summary.levels = static_cast<int>(folders.size());
+  LevelLinter linter(contentDir, options, log);
+  std::vector<std::string> names;
+  for (const fs::path& folder : folders) {
+    linter.Lint(folder);
+    names.push_back(folder.filename().string());
+  }
+  CheckTemplateArt(contentDir, linter.Templates(), log);
+  CheckRegistry(contentDir, names, log);
+  CheckLevelTerms(contentDir, names, log);
+  CheckDropRates(contentDir, log);
   return summary;
 }
 

@@ -1,21 +1,16 @@
 #pragma once
-// Checks every level of a content folder: each folder Levels/<name>/ holds content.json, whose
-// "levelDesign" names the level picture (a content path without extension, .pxl preferred to
-// .png as the game loads it; picture.pxl or picture.png in the level folder when the key is
-// absent). Each picture must have one of the sizes the game frames, exactly one solution, and
-// be solved by line logic alone. One line per problem.
+// Checks a content folder. Each folder Levels/<name>/ holds content.json, whose "levelDesign"
+// names the level picture (see level_records.h). Each picture must have one of the sizes the
+// game frames and the size its name says, exactly one solution, be solved by line logic alone,
+// and differ from every other level's. The records, the registry, the titles and the drop
+// tables follow the rules of content_checks.h. One line per problem.
 #include <iosfwd>
 #include <string>
 
 #include "commands.h"
+#include "lint_problems.h"
 
 namespace puzzle_tool {
-
-struct LintSummary {
-  int levels = 0;
-  int problems = 0;
-  bool unreadable = false;  // some file could not be read at all
-};
 
 LintSummary LintContent(const std::string& contentDir, const ToolOptions& options, std::ostream& out);
 // The exit status: 0 clean, 1 problems, 2 unreadable files or no Levels folder.
