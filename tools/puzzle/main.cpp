@@ -1,9 +1,11 @@
-// nonoquest-puzzle: checks, solves and converts puzzles, and lints the game's levels.
+// nonoquest-puzzle: checks, solves and converts puzzles, and lints, measures and shows the game's levels.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "commands.h"
 #include "content_lint.h"
+#include "picture_report.h"
+#include "sheet.h"
 
 #ifndef NONOQUEST_CONTENT_DIR
 #define NONOQUEST_CONTENT_DIR "content"
@@ -39,6 +41,16 @@ int main(int argc, char** argv) {
   lint->add_option("CONTENT_DIR", contentDir, "The content folder")->capture_default_str();
   lint->fallthrough();
 
+  auto* report = app.add_subcommand("report", "Size, sweeps, first-sweep share and fill of each level's picture");
+  report->add_option("CONTENT_DIR", contentDir, "The content folder")->capture_default_str();
+  report->fallthrough();
+
+  std::string sheetFile;
+  auto* sheet = app.add_subcommand("sheet", "A contact sheet PNG of every level's picture in colour");
+  sheet->add_option("OUT", sheetFile, "The PNG to write")->required();
+  sheet->add_option("CONTENT_DIR", contentDir, "The content folder")->capture_default_str();
+  sheet->fallthrough();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -54,5 +66,7 @@ int main(int argc, char** argv) {
   if (*solve) return puzzle_tool::Solve(solveFile, options, std::cout, std::cerr);
   if (*convert) return puzzle_tool::Convert(convertIn, convertOut, options, std::cout, std::cerr);
   if (*lint) return puzzle_tool::Lint(contentDir, options, std::cout, std::cerr);
+  if (*report) return puzzle_tool::Report(contentDir, std::cout, std::cerr);
+  if (*sheet) return puzzle_tool::Sheet(sheetFile, contentDir, std::cerr);
   return 2;
 }
