@@ -1,4 +1,5 @@
-# lint: every level under Levels has a framed size, one solution, and line logic solves it.
+# lint, the pictures: every level under Levels has a framed size, one solution, and line logic
+# solves it. (The records and shared files: puzzle_content_checks.sh.)
 tool=$1
 source=$2
 data=$source/tests/tools/data
@@ -10,17 +11,17 @@ expect_status 0 "$tool" lint
 
 content=$data/lint_content
 expect_status 1 "$tool" lint "$content"
-expect_in "$work/out" "$content/Levels/wrong_size/art.pxl: the grid is 6x6"
-expect_in "$work/out" "$content/Levels/two_solutions/picture.pxl: more than one solution"
-expect_in "$work/out" "$content/Levels/needs_search/picture.pxl: line logic alone does not solve it"
-expect_in "$work/out" "$content/Levels/no_content_json: no content.json"
-expect_in "$work/out" "$content/Levels/missing_picture/content.json: no level picture"
-expect_in "$work/out" "$content/Levels/escapes/content.json: \"levelDesign\" \"../../outside\" leaves the content folder"
-expect_in "$work/out" "$content/Levels/all_empty/picture.pxl: no cell is filled: the puzzle is solved before it starts"
+expect_in "$work/out" "$content/Levels/5x5_wrong_size/art.pxl: the grid is 6x6"
+expect_in "$work/out" "$content/Levels/5x5_two_solutions/picture.pxl: more than one solution"
+expect_in "$work/out" "$content/Levels/5x5_needs_search/picture.pxl: line logic alone does not solve it"
+expect_in "$work/out" "$content/Levels/5x5_no_content_json: no content.json"
+expect_in "$work/out" "$content/Levels/5x5_missing_picture/content.json: no level picture"
+expect_in "$work/out" "$content/Levels/5x5_escapes/content.json: \"levelDesign\" \"../../outside\" leaves the content folder"
+expect_in "$work/out" "$content/Levels/5x5_all_empty/picture.pxl: no cell is filled: the puzzle is solved before it starts"
 # One line per problem, and none for the good levels.
 lines=$(wc -l <"$work/out")
 [ "$lines" -eq 7 ] || { echo "FAIL: $lines problem lines, expected 7"; failures=$((failures + 1)); }
-if grep -q "good_5x5\|default_picture" "$work/out"; then
+if grep -q "5x5_good\|5x5_default_picture" "$work/out"; then
   echo "FAIL: a good level was reported"
   failures=$((failures + 1))
 fi
