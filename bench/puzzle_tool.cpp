@@ -1,14 +1,12 @@
 // The puzzle tool's solver and content lint: a uniqueness check of a 20x20 puzzle that line
 // logic solves, the median over hard random 20x20 puzzles (density one half), and a lint of
-// 120 levels.
+// the game's content.
 //
 //   bench_puzzle_tool --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -18,7 +16,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using puzzle::Clues;
 using puzzle::GridData;
 using puzzle::GridSolver;
@@ -85,38 +82,20 @@ void BM_HardRandom20x20(benchmark::State& state) {
 }
 BENCHMARK(BM_HardRandom20x20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// 120 level folders made from the game's five pictures, then linted as the tool does.
-class LintContentFolder {
- public:
-  LintContentFolder() : _root(fs::temp_directory_path() / "nonoquest_bench_lint") {
-    fs::remove_all(_root);
-    const char* levels[] = {"5x5_coin", "10x10_key", "15x15_goblin", "20x15_inn", "20x20_giant_spider"};
-    for (int i = 0; i < 120; ++i) {
-      const std::string source = levels[i % 5];
-      const std::string name = "level_" + std::to_string(i);
-      fs::create_directories(_root / "Levels" / name);
-      fs::copy_file(kContent + "/Levels/" + source + "/picture.pxl", _root / "Levels" / name / "picture.pxl");
-      std::ofstream(_root / "Levels" / name / "content.json") << "{\"levelDesign\": \"Levels/" << name << "/picture\"}";
-    }
-  }
-  ~LintContentFolder() { fs::remove_all(_root); }
-  std::string Path() const { return _root.string(); }
-
- private:
-  fs::path _root;
-};
-
-void BM_Lint120Levels(benchmark::State& state) {
-  const LintContentFolder folder;
+// The game's own content, linted as the tool does: every picture solved, every record, the
+// registry, the titles and the drop tables checked.
+void BM_LintContent(benchmark::State& state) {
   puzzle_tool::ToolOptions options;
+  int levels = 0;
   for (auto _ : state) {
     std::ostringstream out;
-    const auto summary = puzzle_tool::LintContent(folder.Path(), options, out);
-    if (summary.levels != 120 || summary.problems != 0) state.SkipWithError(("lint: " + out.str()).c_str());
+    const auto summary = puzzle_tool::LintContent(kContent, options, out);
+    if (summary.problems != 0) state.SkipWithError(("lint: " + out.str()).c_str());
+    levels = summary.levels;
   }
-  state.SetLabel("120 levels, pictures read and checked");
+  state.SetLabel(std::to_string(levels) + " levels, pictures and records checked");
 }
-BENCHMARK(BM_Lint120Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LintContent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
