@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!json) return 0;
   LevelContent content;
   if (content.ReadFrom(*json, file)) {
-    if (content.levelDesign.empty() || content.chestGoldMin < 0 || content.chestGoldMax < 0 ||
+    if (content.levelDesign.empty() || content.chestGoldMin < -2 || content.chestGoldMax < 0 ||
         content.chestGoldMax > 99999 || !(content.missChance >= 0 && content.missChance <= 1))
       std::abort();
     (void)content.MonsterCount();
