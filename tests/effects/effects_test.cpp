@@ -10,6 +10,7 @@
 #include "engine/node.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
+#include "toolkit/node_handle.h"
 #include "toolkit/scene_fixture.h"
 
 namespace {
@@ -137,6 +138,7 @@ TEST_F(EffectsTest, RetirementCountsAsEachComponentSays) {
   disabled->AddComponent<DisableAfterTime>()->lifetime = 1;
   engine::Node* destroyed = Root("destroyed");
   destroyed->AddComponent<DestroyAfterTime>()->lifetime = 1;
+  const Zuvo::NodeHandle destroyedHandle = Zuvo::NodeHandle::Of(destroyed);  // the node is freed
   bool told = false;
   engine::Node* listener = Root("listener");
   destroyed->AddComponent<DestroyNotifier>()->SetListener(listener, [&] { told = true; });
@@ -148,7 +150,7 @@ TEST_F(EffectsTest, RetirementCountsAsEachComponentSays) {
   destroyed->SetActive(true);
   Run(0.6f);
   EXPECT_TRUE(disabled->ActiveSelf());
-  EXPECT_TRUE(destroyed->IsDestroyed());
+  EXPECT_EQ(destroyedHandle.Get(), nullptr);
   EXPECT_TRUE(told);
   // Paused, the game's clock stands: the disabling waits, while a delay on the unscaled clock
   // still runs out.
