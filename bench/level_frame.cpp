@@ -1,7 +1,8 @@
 // One headless frame of a 20x20 level in play against three monsters, their timers charging,
 // drops falling and the hit effects running: the game's own work (input, states, the level, the
-// fight, the grid view, layout), drawing excluded, and its heap allocations per frame. Goal:
-// under 1 ms of CPU and no allocation per frame once the level runs.
+// fight, the grid view, layout) and its heap allocations per frame, drawing excluded; then the
+// same frames drawn by the off-screen software renderer. Goals: under 1 ms of CPU and no
+// allocation per frame once the level runs; a drawn frame under 6 ms.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -87,16 +88,21 @@ int main() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
     std::printf(
         "20x20 level, 3 monsters, %s: %.3f ms CPU per frame (%.3f ms wall), %.2f allocations per frame, "
-        "%zu drops lying, drawing excluded\n",
+        "%zu drops lying\n",
         label, cpu, wall, static_cast<double>(allocs) / frames, level->ActiveDrops().size());
   };
-  measure("idle", 2000, [](int) { CountedFrame(); });
-  measure("cursor moving and crossing", 2000, [](int i) {
+  measure("idle, drawing excluded", 2000, [](int) { CountedFrame(); });
+  measure("cursor moving and crossing, drawing excluded", 2000, [](int i) {
     const engine::KeyCode key = (i % 4 == 0) ? engine::Keys::Right : (i % 4 == 2 ? engine::Keys::Letter('c') : 0);
     if (key) engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, true); });
     CountedFrame();
     if (key) engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, false); });
   });
+  // The same level drawn: every frame goes through the off-screen software renderer at
+  // 1920x1080, as a player without a graphics card sees it.
+  engine::Engine::SetRenderEveryFrame(true);
+  measure("drawn at 1920x1080, idle", 300, [](int) { CountedFrame(); });
+
   engine::Engine::Shutdown();
   return 0;
 }
