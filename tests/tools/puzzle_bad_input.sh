@@ -46,7 +46,7 @@ expect_refused "$work/folder.non" "folder.non: not a regular file"
 expect_refused "$data/lint_content/Levels/good_5x5/content.json" "unknown format"
 
 # Random bytes in every format: refused or read, never a crash.
-for format in png pxl txt non; do
+for format in png pxl txt non xml g cwd; do
   head -c 3000 /dev/urandom >"$work/noise.$format"
   timeout 20 "$tool" check "$work/noise.$format" >/dev/null 2>&1
   status=$?

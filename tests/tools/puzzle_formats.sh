@@ -70,15 +70,4 @@ expect_status 0 "$tool" convert "$work/large.xml" "$work/large.png"
 expect_status 0 "$tool" check "$work/large.png"
 expect_in "$work/out" "size: 120x80"
 
-# Random bytes in every clue format: refused or read, never a crash.
-for format in xml g cwd; do
-  head -c 3000 /dev/urandom >"$work/noise.$format"
-  timeout 20 "$tool" check "$work/noise.$format" >/dev/null 2>&1
-  status=$?
-  if [ "$status" -ne 2 ]; then
-    echo "FAIL: noise.$format gave status $status"
-    failures=$((failures + 1))
-  fi
-done
-
 finish
