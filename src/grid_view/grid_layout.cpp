@@ -50,17 +50,13 @@ void GridLayout::Compute(const puzzle::GridSize::Value& entry, int w, int h, int
   width = std::max(w, 0);
   height = std::max(h, 0);
   ppu = PpuForScreenHeight(pixelHeight);
-  compact = GetCompactScreenScale(pixelWidth, pixelHeight, compactScale);
 
-  // Cells, strips and number offsets shrink on narrow screens; lines and offsets never do.
+  // 4:3 and 16:10 screens keep the grid at its full size, without the compact-screen scale, so
+  // that a 20x20's clue numbers stay readable at 1024x768 (the opponents move above the grid's
+  // right corner instead). Only a screen too narrow for the grid itself shrinks it: cells, strips
+  // and number offsets then shrink together; lines and offsets never do.
   float cell = height > 0 ? entry.gridHeight / static_cast<float>(height) * sizeValuesUnitPerPixel : 0;
   float left = entry.leftSideSize, top = entry.topSideSize, numberOffset = entry.numberTextOffset;
-  if (compact) {
-    cell *= compactScale;
-    left *= compactScale;
-    top *= compactScale;
-    numberOffset *= compactScale;
-  }
   // A screen too narrow for the grid and its row clues (a portrait phone) shrinks them to fit
   // its width, with a margin each side, and draws the block nearer the middle.
   float fit = 1;
@@ -89,7 +85,7 @@ void GridLayout::Compute(const puzzle::GridSize::Value& entry, int w, int h, int
                                            cellSize * (0.5f - static_cast<float>(height) * 0.5f), 0);
   botLeftPos = botLeftCellPos - engine::Vec3(cellSize * 0.5f, cellSize * 0.5f, 0);
 
-  glyphSize = FixForPixelPerfect(cellSize * 0.8f);
+  glyphSize = FixForPixelPerfect(cellSize * GLYPH_SHARE);
   glyphSpacing = FixForPixelPerfect(glyphSize * 0.1f);
   glyphOffset = glyphSize * 0.5f + numberTextOffset;
   pictogramSize = FixForPixelPerfect(glyphSize * 1.5f);

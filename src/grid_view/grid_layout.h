@@ -21,7 +21,7 @@ class GridLayout {
   static float PpuForScreenHeight(int pixelHeight);
   // The compact-screen scale of narrow screens: below an aspect ratio of 1.59 it is
   // GridSize::compactScreenRatioScale, below 1.75 compactScreenRatioScale2; true in both cases.
-  // Otherwise 1 and false.
+  // Otherwise 1 and false. The level's grid does not apply it (see Compute).
   static bool GetCompactScreenScale(int pixelWidth, int pixelHeight, float& scale);
 
   // Lays out a grid of `width` x `height` cells from `entry` on a screen of the given size,
@@ -46,14 +46,14 @@ class GridLayout {
   // The cell holding a world point; may lie outside the grid (negative or past the count).
   engine::Int2 CellAt(engine::Vec2 world) const;
 
+  // A clue number's box as a share of the cell: its digits fill eight tenths of that.
+  static constexpr float GLYPH_SHARE = 0.85f;
   // Share of the screen's width kept free at each side when the grid must shrink to fit it.
   static constexpr float FIT_MARGIN = 0.03f;
 
   float ppu = DEFAULT_PPU;
   int width = 20;
   int height = 20;
-  bool compact = false;
-  float compactScale = 1;
   float fitScale = 1;     // below 1 on screens too narrow for the grid and its row clues
   engine::Vec3 position;  // the grid's centre
   float cellSize = 0;

@@ -287,9 +287,8 @@ void SpriteGridView::CreateSelector() {
   selector->ShowDefaultSelector();
   selector->Select(0, 0);
   SetStripsSelected({0, 0}, true);
-  const float k = _layout.compact ? _layout.compactScale : 1.0f;
-  // The cursor keeps its sprite's own size, shrunk with the cells on narrow screens.
-  if (selector->defaultSelector) selector->defaultSelector->GetNode()->SetLocalScale({k, k, 1});
+  // The cursor keeps its sprite's own size: the cells keep theirs on every screen shape.
+  if (selector->defaultSelector) selector->defaultSelector->GetNode()->SetLocalScale({1, 1, 1});
 }
 
 void SpriteGridView::LateUpdate() {

@@ -88,6 +88,9 @@ void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
   auto* placement = root->AddComponent<AspectPlacement>();
   placement->wide = {{1, 0.5f}, {-290, 60}, 1};
   placement->tall = {{0.5f, 1}, {120, -1000}, 1.6f};
+  // On a 4:3 or 16:10 screen the full-size grid leaves the band above its right corner.
+  placement->squarish = {{1, 1}, {-200, -250}, 0.8f};
+  placement->hasSquarish = true;
   auto* box = root->AddComponent<EnemyBoxView>();
   out = box;
   box->monstersRoot = UI::MakeRect(root, "Monsters", UI::Anchors::Stretch(), {0, 0}, {0, 0});

@@ -6,7 +6,9 @@
 
 const AspectPlacement::Placement& AspectPlacement::For(engine::Int2 screen) const {
   if (screen.y <= 0) return wide;
-  return static_cast<float>(screen.x) >= wideFromAspect * static_cast<float>(screen.y) ? wide : tall;
+  const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+  if (aspect < wideFromAspect) return tall;
+  return hasSquarish && aspect < squarishBelowAspect ? squarish : wide;
 }
 
 void AspectPlacement::Apply() {

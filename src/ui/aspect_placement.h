@@ -16,6 +16,11 @@ class AspectPlacement : public engine::Component {
   Placement tall;
   // Screens at least this wide for their height count as wide.
   float wideFromAspect = 1.0f;
+  // Optionally a third placement for wide screens squarer than 16:9 (4:3, 16:10), which leave
+  // less room beside the play area.
+  Placement squarish;
+  bool hasSquarish = false;
+  float squarishBelowAspect = 1.7f;
 
   // The placement for a screen of that size (wide when its height is 0: a minimised window).
   const Placement& For(engine::Int2 screen) const;

@@ -1,4 +1,4 @@
-// Layout numbers: whole-pixel snapping, the compact-screen scales and the clue slots.
+// Layout numbers: whole-pixel snapping, the screen shapes and the clue slots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,13 +27,12 @@ TEST(GridLayoutTest, LengthsAreWholeScreenPixelsEvenWhenTheProductFallsJustShort
   GridLayout l;
   l.Compute(Entry20x20(), 20, 20, 1920, 1080);
   EXPECT_FLOAT_EQ(l.ppu, 108);
-  EXPECT_FALSE(l.compact);
   // 500 / 20 / 108 * 108 is 24.999998 in floats: without the epsilon the cell loses a pixel.
   EXPECT_NEAR(Pixels(l, l.cellSize), 25, 1e-3);
   EXPECT_NEAR(Pixels(l, l.gridHeight), 500, 1e-3);
-  EXPECT_NEAR(Pixels(l, l.glyphSize), 20, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.glyphSize), 21, 1e-3);  // 0.85 of 25, down
   EXPECT_NEAR(Pixels(l, l.glyphSpacing), 2, 1e-3);
-  EXPECT_NEAR(Pixels(l, l.pictogramSize), 30, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.pictogramSize), 31, 1e-3);
   EXPECT_NEAR(Pixels(l, l.leftSideSize), 190, 1e-3);
   EXPECT_NEAR(Pixels(l, l.position.x), 95, 1e-3);
   EXPECT_NEAR(Pixels(l, l.position.y), -266, 1e-3);
@@ -47,8 +46,6 @@ TEST(GridLayoutTest, LengthsAreWholeScreenPixelsEvenWhenTheProductFallsJustShort
 struct ScreenCase {
   const char* name;
   int width, height;
-  bool compact;
-  float scale;
   float cellPixels;
   float separatorPixels;
 };
@@ -61,23 +58,21 @@ TEST_P(GridLayoutScreens, CellsStripsAndOffsetsFollowTheScreenShape) {
   e.separatorSize = 1;  // thinner than two pixels on every screen here
   GridLayout l;
   l.Compute(e, 20, 20, c.width, c.height);
-  EXPECT_EQ(l.compact, c.compact);
-  EXPECT_FLOAT_EQ(l.compactScale, c.scale);
+  EXPECT_EQ(l.fitScale, 1);
   EXPECT_NEAR(Pixels(l, l.cellSize), c.cellPixels, 1e-3);
   EXPECT_NEAR(Pixels(l, l.separatorSize), c.separatorPixels, 1e-3);
-  // Strips and the number offset shrink with the cells; the grid's offset never does.
-  EXPECT_NEAR(l.leftSideSize, l.FixForPixelPerfect(190 * c.scale / 108), 1e-5);
-  EXPECT_NEAR(l.numberTextOffset, l.FixForPixelPerfect(8 * c.scale / 108), 1e-5);
+  // Squarer screens keep the table's sizes, in units of a tenth of the screen's height.
+  EXPECT_NEAR(l.leftSideSize, l.FixForPixelPerfect(190.0f / 108), 1e-5);
+  EXPECT_NEAR(l.numberTextOffset, l.FixForPixelPerfect(8.0f / 108), 1e-5);
   EXPECT_NEAR(l.position.y, l.FixForPixelPerfect(-266.0f / 108), 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GridLayoutScreens,
-    ::testing::Values(ScreenCase{"Wide16by9", 1920, 1080, false, 1, 25, 2},
-                      ScreenCase{"Phone19by9", 2340, 1080, false, 1, 25, 2},
-                      ScreenCase{"Tablet16by10", 1920, 1200, true, 0.9f, 25, 2},  // 25 / 108 * 0.9 * 120 = 25
-                      ScreenCase{"Tablet4by3", 1024, 768, true, 0.75f, 13, 2},    // 13.33 rounds down
-                      ScreenCase{"Tall4k", 3840, 2160, false, 1, 50, 2}),
+    ::testing::Values(ScreenCase{"Wide16by9", 1920, 1080, 25, 2}, ScreenCase{"Phone19by9", 2340, 1080, 25, 2},
+                      ScreenCase{"Tablet16by10", 1920, 1200, 27, 2},  // 25 / 108 * 120 = 27.8 rounds down
+                      ScreenCase{"Tablet4by3", 1024, 768, 17, 2},     // 17.8 rounds down
+                      ScreenCase{"Tall4k", 3840, 2160, 50, 2}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 TEST(GridLayoutTest, APortraitScreenShrinksTheGridAndItsRowCluesToItsWidthAndCentresThem) {
@@ -104,10 +99,10 @@ TEST(GridLayoutTest, APortraitScreenShrinksTheGridAndItsRowCluesToItsWidthAndCen
 TEST(GridLayoutTest, ClueSlotsStepOutFromTheGridEdge) {
   GridLayout l;
   l.Compute(Entry20x20(), 20, 20, 1920, 1080);
-  // Glyph 20 px, spacing 2 px, first centre 10 + 8 px out: d(k) = 2 (k + 1) + 18 + 20 k.
+  // Glyph 21 px, spacing 2 px, first centre 10.5 + 8 px out: d(k) = floor(2 (k + 1) + 18.5 + 21 k).
   EXPECT_NEAR(Pixels(l, l.GetItemDistance(0, l.glyphSize, l.glyphSpacing, l.glyphOffset)), 20, 1e-3);
-  EXPECT_NEAR(Pixels(l, l.GetItemDistance(1, l.glyphSize, l.glyphSpacing, l.glyphOffset)), 42, 1e-3);
-  EXPECT_NEAR(Pixels(l, l.GetItemDistance(6, l.glyphSize, l.glyphSpacing, l.glyphOffset)), 152, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.GetItemDistance(1, l.glyphSize, l.glyphSpacing, l.glyphOffset)), 43, 1e-3);
+  EXPECT_NEAR(Pixels(l, l.GetItemDistance(6, l.glyphSize, l.glyphSpacing, l.glyphOffset)), 158, 1e-3);
 }
 
 TEST(GridLayoutTest, HitTestsFloorSoPointsLeftOrBelowAreNegative) {
@@ -124,7 +119,6 @@ TEST(GridLayoutTest, AScreenWithoutHeightKeepsTheDefaultScale) {
   GridLayout l;
   l.Compute(Entry20x20(), 20, 20, 0, 0);
   EXPECT_FLOAT_EQ(l.ppu, GridLayout::DEFAULT_PPU);
-  EXPECT_FALSE(l.compact);
   EXPECT_GT(l.cellSize, 0);
 }
 

@@ -1,6 +1,7 @@
 // The sprite grid view built by the real builder from content: refusing unframed sizes, the
 // separators, clue placement and colours, hit tests, aiming overlays, drops and the cursor.
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -273,26 +274,38 @@ TEST_F(SpriteGridViewTest, TheCursorSitsOnItsCellAndGreysOutWhileBlocked) {
   view->SetSelectorBlocked(false, false);
   EXPECT_EQ(cursor->defaultSelector->GetSprite()->name, "cursor15");
   EXPECT_TRUE(cursor->IsShown());
-  EXPECT_EQ(cursor->defaultSelector->GetNode()->LocalScale(), Vec3(1, 1, 1));  // 16:9: no compact scale
+  EXPECT_EQ(cursor->defaultSelector->GetNode()->LocalScale(), Vec3(1, 1, 1));  // its sprite's own size
 }
 
-struct CompactCase {
-  int width, height;
-  float scale;
-};
-
-TEST_F(SpriteGridViewTest, NarrowScreensShrinkCellsAndTheCursorButNotTheLines) {
-  for (const CompactCase& c : {CompactCase{1024, 768, 0.75f}, CompactCase{1920, 1200, 0.9f}}) {
+TEST_F(SpriteGridViewTest, SquarerScreensKeepTheCellsAndTheCursorAtFullSize) {
+  for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1920, 1200}}) {
     TearDown();
-    Open(c.width, c.height);
+    Open(width, height);
     const puzzle::GridData data = Empty(20, 20);
     ASSERT_TRUE(view->Generate(LevelStyle{}, &data));
     const puzzle::GridSize::Value e = view->SizeInfo();
-    EXPECT_EQ(view->GetSelectorView()->defaultSelector->GetNode()->LocalScale(), Vec3(c.scale, c.scale, 1));
-    EXPECT_NEAR(view->Layout().cellSize, view->FixForPixelPerfect(e.gridHeight / 20 / 108 * c.scale), 1e-5);
+    EXPECT_EQ(view->GetSelectorView()->defaultSelector->GetNode()->LocalScale(), Vec3(1, 1, 1));
+    EXPECT_NEAR(view->Layout().cellSize, view->FixForPixelPerfect(e.gridHeight / 20 / 108), 1e-5);
     EXPECT_NEAR(view->Layout().separatorSize,
                 std::max(view->FixForPixelPerfectFrom1080P(e.separatorSize), 2 / view->ppu()), 1e-5);
     EXPECT_NEAR(view->GetNode()->WorldPosition().y, view->FixForPixelPerfectFrom1080P(e.yOffsetFromCenter), 1e-5);
+  }
+}
+
+TEST_F(SpriteGridViewTest, TheLongestClueOfEveryFramedSizeFitsItsStripOnEveryScreenShape) {
+  // The most numbers a line of n cells can hold is ceil(n / 2), all ones.
+  for (const auto [sw, sh] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1920, 1200}, std::pair{1024, 768},
+                              std::pair{1080, 1920}, std::pair{720, 1280}}) {
+    for (const auto [w, h] :
+         {std::pair{5, 5}, std::pair{10, 10}, std::pair{15, 15}, std::pair{20, 15}, std::pair{20, 20}}) {
+      GridLayout l;
+      l.Compute(view->sizes.GetSizeValues({w, h}), w, h, sw, sh);
+      auto outerEdge = [&l](int numbers) {
+        return l.GetItemDistance(numbers - 1, l.glyphSize, l.glyphSpacing, l.glyphOffset) + l.glyphSize / 2;
+      };
+      EXPECT_LE(outerEdge((w + 1) / 2), l.leftSideSize + 1e-4f) << w << "x" << h << " on " << sw << "x" << sh;
+      EXPECT_LE(outerEdge((h + 1) / 2), l.topSideSize + 1e-4f) << w << "x" << h << " on " << sw << "x" << sh;
+    }
   }
 }
 
