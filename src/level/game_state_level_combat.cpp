@@ -15,16 +15,16 @@
 #include "toolkit/event_dispatcher.h"
 
 bool GameStateLevel::SetUpOpponents() {
-  std::vector<MonsterSpec> specs;
+  std::vector<MonsterStats> stats;
   std::vector<std::string> templates;
   for (int i = 0; i < 3; ++i) {
     if (_content.monsterPrefab[i].empty()) continue;
-    specs.push_back({_content.monsterLifeWeigth[i], _content.attackTimer[i]});
+    stats.push_back({_content.monsterLifeWeigth[i], _content.attackTimer[i]});
     templates.push_back(_content.monsterPrefab[i]);
   }
-  if (_content.IsChest()) specs.clear(), templates.clear();
+  if (_content.IsChest()) stats.clear(), templates.clear();
   std::string error;
-  if (!_opponents.Setup(_content.Kind(), _numLineToFind, specs, error)) {
+  if (!_opponents.Setup(_content.Kind(), _numLineToFind, stats, error)) {
     engine::Log::Error("Level \"{0}\" cannot be played: {1}.", _levelDescription.levelName, error);
     return false;
   }

@@ -24,7 +24,7 @@ class LineSolver {
   using Word128 = unsigned __int128;
 
   // Settles what every placement of `clue` on `cells` agrees on, in place. False when no
-  // placement agrees with the known cells; `cells` is then unspecified.
+  // placement agrees with the known cells; `cells` then holds no meaningful result.
   bool Solve(const std::vector<int>& clue, std::vector<uint8_t>& cells);
 
   // The same for a line of 1 to kMaxBitsLength cells kept as two masks (bit i: cell i known

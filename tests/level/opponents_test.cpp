@@ -15,10 +15,10 @@ std::vector<int> Slots(const Opponents& o) {
   for (const auto& m : o.Monsters()) slots.push_back(m.slot);
   return slots;
 }
-Opponents Monsters(int lines, std::vector<MonsterSpec> specs) {
+Opponents Monsters(int lines, std::vector<MonsterStats> stats) {
   Opponents o;
   std::string error;
-  EXPECT_TRUE(o.Setup(LevelKind::Monster, lines, specs, error)) << error;
+  EXPECT_TRUE(o.Setup(LevelKind::Monster, lines, stats, error)) << error;
   return o;
 }
 }  // namespace
@@ -38,9 +38,9 @@ TEST(Opponents, LivesSplitByWeightAndAddUpToTheLinesToFind) {
       {12, {0, -3, 1}, {4, 4, 4}},  // weights below 1 count as 1
   };
   for (const Case& c : cases) {
-    std::vector<MonsterSpec> specs;
-    for (int w : c.weights) specs.push_back({w, 10});
-    const Opponents o = Monsters(c.lines, specs);
+    std::vector<MonsterStats> stats;
+    for (int w : c.weights) stats.push_back({w, 10});
+    const Opponents o = Monsters(c.lines, stats);
     EXPECT_EQ(Lives(o), c.lives) << c.lines << " lines";
     int sum = 0;
     for (const auto& m : o.Monsters()) sum += m.maxLife;
@@ -111,7 +111,7 @@ TEST(Opponents, RotationRules) {
       {"one monster never moves", 1, "", true, false, {0}},
   };
   for (const Case& c : cases) {
-    Opponents o = Monsters(10, std::vector<MonsterSpec>(c.count, MonsterSpec{1, 10}));
+    Opponents o = Monsters(10, std::vector<MonsterStats>(c.count, MonsterStats{1, 10}));
     for (const char* op = c.setup; *op; ++op) {
       std::vector<Opponents::Hit> hits;
       if (*op == 'K') o.Damage(o.Monsters()[o.Alive().front()].currentLife, hits);

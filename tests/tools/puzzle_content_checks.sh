@@ -19,7 +19,7 @@ Levels/5x5_poor_chest/content.json: "chestGoldMin" is -3; it may not be below -2
 Levels/5x5_two_bosses/content.json: a boss level has exactly one template, not 2
 Levels/5x5_weak_monster/content.json: "attackTimer" must be above 0 seconds
 Levels/5x5_weak_monster/content.json: "monsterLifeWeigth2" is 0; a monster's weight is at least 1
-Art/Bosses/boss_tiny: no special (.pxl or .png) for template "boss_tiny"
+Art/Bosses/boss_tiny: no blast (.pxl or .png) for template "boss_tiny"
 Levels/5x5_no_art/content.json: template "monster_ghost" has no art folder Art/Monsters/monster_ghost
 descriptionRegistry.json: "5x5_gone" has no level folder Levels/5x5_gone
 descriptionRegistry.json: "5x5_boss" is listed twice

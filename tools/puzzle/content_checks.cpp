@@ -24,7 +24,7 @@ constexpr const char* kBiomeNames[] = {"Village", "Plain",   "Forest",   "Swamp"
 
 // The frames the enemy box draws for every monster, and the two only bosses throw.
 constexpr const char* kMonsterFrames[] = {"idle_0", "idle_1", "hit", "attack"};
-constexpr const char* kBossOnlyFrames[] = {"projectile", "special"};
+constexpr const char* kBossOnlyFrames[] = {"projectile", "blast"};
 
 // The three opponent slots of a record, by their keys.
 struct SlotKeys {

@@ -38,7 +38,7 @@ void CheckLevelRecord(const nlohmann::ordered_json& record, const std::string& w
                       ProblemLog& log);
 
 // Each template's art folder: CONTENT_DIR/Art/Monsters/<id>/ with idle_0, idle_1, hit and attack,
-// or for a boss CONTENT_DIR/Art/Bosses/<id>/ with projectile and special as well.
+// or for a boss CONTENT_DIR/Art/Bosses/<id>/ with projectile and blast as well.
 void CheckTemplateArt(const std::string& contentDir, const TemplateUses& uses, ProblemLog& log);
 
 // Every level folder is listed in descriptionRegistry.json and every listed name has a folder.

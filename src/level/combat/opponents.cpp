@@ -12,10 +12,10 @@ const char* LevelKindName(LevelKind kind) {
   return "chest";
 }
 
-bool Opponents::Setup(LevelKind kind, int linesToFind, const std::vector<MonsterSpec>& specs, std::string& error) {
+bool Opponents::Setup(LevelKind kind, int linesToFind, const std::vector<MonsterStats>& stats, std::string& error) {
   _kind = kind;
   _monsters.clear();
-  const int m = static_cast<int>(specs.size());
+  const int m = static_cast<int>(stats.size());
   if (kind == LevelKind::Chest) {
     if (m != 0) return error = "a chest level has no monsters", false;
     return true;
@@ -30,15 +30,15 @@ bool Opponents::Setup(LevelKind kind, int linesToFind, const std::vector<Monster
   // Integer shares over the monsters that are there: a weight below 1 counts as 1, so the sum
   // is never 0 and every monster starts alive.
   long long total = 0;
-  for (const MonsterSpec& s : specs) total += std::max(1, s.weight);
+  for (const MonsterStats& s : stats) total += std::max(1, s.weight);
   int given = 0;
   for (int i = 0; i < m; ++i) {
     MonsterInstance monster;
     monster.slot = i;
     monster.maxLife =
-        static_cast<int>(std::max(1, specs[i].weight) * static_cast<long long>(linesToFind - m) / total) + 1;
+        static_cast<int>(std::max(1, stats[i].weight) * static_cast<long long>(linesToFind - m) / total) + 1;
     monster.currentLife = monster.maxLife;
-    monster.attackPeriod = specs[i].attackPeriod;
+    monster.attackPeriod = stats[i].attackPeriod;
     given += monster.maxLife;
     _monsters.push_back(monster);
   }

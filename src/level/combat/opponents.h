@@ -11,7 +11,7 @@ enum class LevelKind { Monster = 0, Boss = 1, Chest = 2 };
 const char* LevelKindName(LevelKind kind);  // "monster", "boss", "chest"
 
 // One monster as the level content describes it.
-struct MonsterSpec {
+struct MonsterStats {
   int weight = 1;           // share of the total life; below 1 counts as 1
   float attackPeriod = 10;  // seconds between timed attacks; 0 or less: no timed attack
 };
@@ -38,11 +38,11 @@ class Opponents {
     bool died = false;
   };
 
-  // Sets up a level with `linesToFind` lines. A monster level takes one to three specs, a boss
+  // Sets up a level with `linesToFind` lines. A monster level takes the stats of one to three monsters, a boss
   // level one, a chest level none. Lives are truncate(w / S * (N - M)) + 1 each, the remainder
   // to the front monster, so that they add up to N; false with `error` when that cannot be
-  // (fewer lines than monsters, or a spec count that does not fit the kind).
-  bool Setup(LevelKind kind, int linesToFind, const std::vector<MonsterSpec>& specs, std::string& error);
+  // (fewer lines than monsters, or a count of stats that does not fit the kind).
+  bool Setup(LevelKind kind, int linesToFind, const std::vector<MonsterStats>& stats, std::string& error);
 
   LevelKind Kind() const { return _kind; }
   const std::vector<MonsterInstance>& Monsters() const { return _monsters; }

@@ -51,7 +51,7 @@ void EnemyBoxView::ShowLevel(LevelKind kind, const std::vector<std::string>& tem
     if (!used) continue;
     const std::string folder =
         std::string(kind == LevelKind::Boss ? "Art/Bosses/" : "Art/Monsters/") + templates[slot] + "/";
-    static const char* const names[FRAMES] = {"idle_0", "idle_1", "hit", "attack", "projectile", "special"};
+    static const char* const names[FRAMES] = {"idle_0", "idle_1", "hit", "attack", "projectile", "blast"};
     const int frameCount = kind == LevelKind::Boss ? FRAMES : PROJECTILE;
     for (int f = 0; f < frameCount; ++f) s.frames[f] = engine::Sprite::Load(folder + names[f], 1);
     if (auto* rect = Rect(slotNodes[slot])) rect->SetSizeDelta({side, side});
@@ -195,7 +195,7 @@ void EnemyBoxView::Shoot(bool special, engine::Vec2 target, float duration, std:
   _slots[0].pose = Pose::Hit;  // back to idle after a moment
   _slots[0].time = 0;
   if (projectile) {
-    projectile->SetSprite(_slots[0].frames[special ? SPECIAL : PROJECTILE]);
+    projectile->SetSprite(_slots[0].frames[special ? BLAST : PROJECTILE]);
     projectile->SetEnabled(projectile->GetSprite() != nullptr);
     projectile->GetNode()->SetActive(true);
     if (auto* rect = Rect(projectile->GetNode())) rect->SetAnchoredPosition(_shot.from);

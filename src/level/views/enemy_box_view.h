@@ -73,7 +73,7 @@ class EnemyBoxView : public View {
 
  private:
   enum class Pose { Idle, Hit, Attack, Dying, Dead };
-  enum Frame { IDLE_0 = 0, IDLE_1, HIT, ATTACK, PROJECTILE, SPECIAL, FRAMES };
+  enum Frame { IDLE_0 = 0, IDLE_1, HIT, ATTACK, PROJECTILE, BLAST, FRAMES };
   struct SlotState {
     std::array<std::shared_ptr<engine::Sprite>, FRAMES> frames;  // loaded once per level
     int shown = -1;
