@@ -6,10 +6,6 @@
 
 #include "engine/component.h"
 
-namespace engine {
-class Component;
-}
-
 class AnimUIBlink : public engine::Component {
  public:
   float period = 1;

@@ -12,9 +12,12 @@ const AspectPlacement::Placement& AspectPlacement::For(engine::Int2 screen) cons
 }
 
 void AspectPlacement::Apply() {
+  const engine::Int2 screen = engine::Engine::ScreenSize();
+  if (screen == _placedFor) return;  // nothing to move until the screen changes
   auto* rect = GetNode()->GetComponent<engine::ui::RectTransform>();
   if (!rect) return;
-  const Placement& p = For(engine::Engine::ScreenSize());
+  _placedFor = screen;
+  const Placement& p = For(screen);
   rect->SetAnchors(p.anchor, p.anchor);
   rect->SetAnchoredPosition(p.position);
   GetNode()->SetLocalScale({p.scale, p.scale, 1});

@@ -1,7 +1,7 @@
 #pragma once
 // Places the rectangle on its node one way on a wide screen and another on a tall one, so that
 // a panel beside the play area on a desktop monitor moves above it on a portrait screen. It
-// follows the screen every frame, so resizing a window or turning a device re-places it.
+// watches the screen every frame, so resizing a window or turning a device re-places it.
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -31,4 +31,6 @@ class AspectPlacement : public engine::Component {
 
  private:
   void Apply();
+
+  engine::Int2 _placedFor{-1, -1};  // the screen size last placed for
 };
