@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
+#include "fresh_data_folder.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -33,6 +34,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 int main() {
   engine::Log::SetConsoleEnabled(false);
+  const FreshDataFolder data("nonoquest-bench-idle");
   engine::EngineOptions options;
   options.headless = true;
   if (!engine::Engine::Init(options)) return 1;

@@ -3,6 +3,7 @@
 // fight, the grid view, layout) and its heap allocations per frame, drawing excluded; then the
 // same frames drawn by the off-screen software renderer. Goals: under 1 ms of CPU and no
 // allocation per frame once the level runs; a drawn frame under 6 ms.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
+#include "fresh_data_folder.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
 #include "scenes/scenes.h"
@@ -52,6 +54,7 @@ bool RunUntil(Game::StateID id) {
 
 int main() {
   engine::Log::SetConsoleEnabled(false);
+  const FreshDataFolder data("nonoquest-bench-level");
   engine::EngineOptions options;
   options.headless = true;
   if (!engine::Engine::Init(options)) return 1;
@@ -73,6 +76,8 @@ int main() {
     std::fprintf(stderr, "the three-monster 20x20 level %s did not start\n", kLevel);
     return 1;
   }
+  // Zen mode keeps the hero standing through every measured attack, so the fight goes on.
+  Game::Get()->options.zen = true;
   // Past the first 20 s, so that drops fall during the measured frames.
   for (int i = 0; i < 60 * 22; ++i) engine::Engine::Frame(kDt);
 
@@ -81,27 +86,41 @@ int main() {
     const std::clock_t c0 = std::clock();
     const auto t0 = std::chrono::steady_clock::now();
     g_frameAllocs = 0;
-    for (int i = 0; i < frames; ++i) eachFrame(i);
+    size_t mostDrops = 0;
+    long long redrawn = 0;
+    double slowest = 0;
+    for (int i = 0; i < frames; ++i) {
+      const auto f0 = std::chrono::steady_clock::now();
+      eachFrame(i);
+      slowest =
+          std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count());
+      mostDrops = std::max(mostDrops, level->ActiveDrops().size());
+      redrawn += engine::Engine::LastRenderStats().redrawnPixels;
+    }
     const long allocs = g_frameAllocs;
     const double cpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC / frames;
     const double wall =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
     std::printf(
-        "20x20 level, 3 monsters, %s: %.3f ms CPU per frame (%.3f ms wall), %.2f allocations per frame, "
-        "%zu drops lying\n",
-        label, cpu, wall, static_cast<double>(allocs) / frames, level->ActiveDrops().size());
+        "20x20 level, 3 monsters, %s: %.3f ms CPU per frame (%.3f ms wall, slowest %.2f ms), %.2f allocations "
+        "per frame, up to %zu drops lying, %.1f%% of the screen redrawn, %s\n",
+        label, cpu, wall, slowest, static_cast<double>(allocs) / frames, mostDrops,
+        100.0 * static_cast<double>(redrawn) / frames / (1920.0 * 1080.0),
+        level->GetState() == GameStateLevel::State::Play ? "still in play" : "no longer in play");
   };
   measure("idle, drawing excluded", 2000, [](int) { CountedFrame(); });
-  measure("cursor moving and crossing, drawing excluded", 2000, [](int i) {
+  auto walkAndCross = [](int i) {
     const engine::KeyCode key = (i % 4 == 0) ? engine::Keys::Right : (i % 4 == 2 ? engine::Keys::Letter('c') : 0);
     if (key) engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, true); });
     CountedFrame();
     if (key) engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, false); });
-  });
+  };
+  measure("cursor moving and crossing, drawing excluded", 2000, walkAndCross);
   // The same level drawn: every frame goes through the off-screen software renderer at
   // 1920x1080, as a player without a graphics card sees it.
   engine::Engine::SetRenderEveryFrame(true);
-  measure("drawn at 1920x1080, idle", 300, [](int) { CountedFrame(); });
+  measure("drawn at 1920x1080, idle", 1200, [](int) { CountedFrame(); });
+  measure("drawn at 1920x1080, cursor moving and crossing", 1200, walkAndCross);
 
   engine::Engine::Shutdown();
   return 0;

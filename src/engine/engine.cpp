@@ -121,6 +121,8 @@ void Engine::AfterPresent(std::function<void()> callback) { S().afterPresent.pus
 
 void Engine::SetRenderEveryFrame(bool on) { S().renderEveryFrame = on; }
 
+RenderStats Engine::LastRenderStats() { return S().backend ? S().backend->LastRenderStats() : RenderStats{}; }
+
 void Engine::RenderNow() {
   if (S().backend) S().backend->Render();
 }

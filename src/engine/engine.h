@@ -11,6 +11,7 @@
 
 #include "engine/math.h"
 #include "engine/picture.h"
+#include "engine/render/render_stats.h"
 
 namespace engine {
 
@@ -56,6 +57,8 @@ class Backend {
   virtual void SetCursorVisible(bool visible) { (void)visible; }
   // Headless backends may be resized by scripts and tests; window backends ignore it.
   virtual void Resize(int width, int height) { (void)width, (void)height; }
+  // What drawing the last frame cost.
+  virtual RenderStats LastRenderStats() const { return {}; }
   // The last drawn frame's pixels (top row first); false when there is none.
   virtual bool ReadPixels(Picture& out) {
     (void)out;
@@ -86,6 +89,8 @@ class Engine {
   static void SetRenderEveryFrame(bool on);
   // Draws the current state of the scenes now (before a screenshot of an undrawn frame).
   static void RenderNow();
+  // What drawing the last frame cost (nothing before the first, or without a backend).
+  static RenderStats LastRenderStats();
 
   // Runs `callback` once, right after the current frame has been drawn and presented.
   static void AfterPresent(std::function<void()> callback);

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <memory>
 
 #include "engine/engine.h"
@@ -21,11 +19,7 @@ class HeadlessBackend final : public Backend {
 
   bool Open(const EngineOptions& o) override { return Create(o.width, o.height); }
 
-  void Close() override {
-    _device.reset();
-    if (_surface) SDL_FreeSurface(_surface);
-    _surface = nullptr;
-  }
+  void Close() override { _device.reset(); }
 
   const char* Name() const override { return "headless"; }
   void PumpEvents(PlatformEvents& events) override {
@@ -40,6 +34,7 @@ class HeadlessBackend final : public Backend {
     _device->Present();
   }
 
+  RenderStats LastRenderStats() const override { return _device ? _device->Stats() : RenderStats{}; }
   bool ReadPixels(Picture& out) override { return _device && _device->ReadPixels(out); }
 
   Int2 ScreenSize() const override { return _size; }
@@ -57,25 +52,14 @@ class HeadlessBackend final : public Backend {
 
  private:
   Int2 _size;
-  SDL_Surface* _surface = nullptr;
   std::unique_ptr<RenderDevice> _device;
   DrawList _list;
   bool _resized = false;
 
   bool Create(int w, int h) {
     _size = {w > 0 ? w : 1, h > 0 ? h : 1};
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!_surface) {
-      Log::Error("Cannot create the {0}x{1} off-screen surface: {2}", _size.x, _size.y, SDL_GetError());
-      return false;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!renderer) {
-      Log::Error("Cannot create the software renderer: {0}", SDL_GetError());
-      return false;
-    }
-    _device = std::make_unique<RenderDevice>(renderer);
-    return true;
+    _device = RenderDevice::CreateOffscreen(_size);
+    return _device != nullptr;
   }
 };
 }  // namespace

@@ -27,6 +27,24 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _id(s_
   s_live = this;
 }
 
+std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(Int2 size) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    Log::Error("Cannot create the {0}x{1} off-screen surface: {2}", size.x, size.y, SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    Log::Error("Cannot create the software renderer: {0}", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  auto device = std::make_unique<RenderDevice>(renderer);
+  device->_surface = surface;
+  device->SetKeepsFrame(true);
+  return device;
+}
+
 RenderDevice::~RenderDevice() {
   for (const Texture* t : _uploaded) {
     if (t->_native) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->_native));
@@ -35,6 +53,7 @@ RenderDevice::~RenderDevice() {
   }
   _uploaded.clear();
   if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_surface) SDL_FreeSurface(_surface);
   if (s_live == this) s_live = nullptr;
 }
 
@@ -103,12 +122,42 @@ SDL_Texture* RenderDevice::Prepare(const Texture& t) {
   return native;
 }
 
+void RenderDevice::SetKeepsFrame(bool keeps) {
+  _keepsFrame = keeps;
+  _dirty.Invalidate();
+}
+
 void RenderDevice::Draw(const DrawList& list) {
   _stats = {};
+  if (_keepsFrame) {
+    const Int2 size = OutputSize();
+    _dirty.Track(list, size);
+    if (!_dirty.Full()) {
+      for (const PixelRect& r : _dirty.Rects()) {
+        DrawPasses(list, &r);
+        _stats.redrawnPixels += r.Area();
+      }
+      return;
+    }
+  }
+  DrawPasses(list, nullptr);
+  const Int2 size = OutputSize();
+  _stats.redrawnPixels = static_cast<long long>(size.x) * size.y;
+}
+
+void RenderDevice::DrawPasses(const DrawList& list, const PixelRect* clip) {
   const auto& cmds = list.Commands();
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
   const int vertexCount = static_cast<int>(list.Vertices().size());
   const auto& indices = list.Indices();
+  const auto& boxes = _dirty.Boxes();
+  // Only commands that reach the rectangle; every command when drawing whole.
+  auto reaches = [&](size_t k) { return !clip || boxes[k].Intersects(*clip); };
+  SDL_Rect clipRect{};
+  if (clip) {
+    clipRect = {clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+    SDL_RenderSetClipRect(_renderer, &clipRect);
+  }
   size_t i = 0;
   const int passes = list.PassCount();
   if (passes == 0) {
@@ -120,15 +169,27 @@ void RenderDevice::Draw(const DrawList& list) {
     if (dp.clear) {
       auto b = [](float v) { return static_cast<Uint8>(SDL_clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
       SDL_SetRenderDrawColor(_renderer, b(dp.clearColor.r), b(dp.clearColor.g), b(dp.clearColor.b), 255);
-      SDL_RenderClear(_renderer);
+      if (clip) {
+        // A clear ignores the clip rectangle; a plain fill keeps to it.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, &clipRect);
+      } else {
+        SDL_RenderClear(_renderer);
+      }
     }
     while (i < cmds.size() && cmds[i].pass == pass) {
+      if (!reaches(i)) {
+        ++i;
+        continue;
+      }
       const Texture* tex = cmds[i].texture;
       _batch.clear();
-      while (i < cmds.size() && cmds[i].pass == pass && cmds[i].texture == tex) {
+      while (i < cmds.size() && cmds[i].pass == pass && (cmds[i].texture == tex || !reaches(i))) {
         const DrawCommand& c = cmds[i];
-        _batch.insert(_batch.end(), indices.begin() + c.firstIndex, indices.begin() + c.firstIndex + c.indexCount);
-        ++_stats.commands;
+        if (reaches(i)) {
+          _batch.insert(_batch.end(), indices.begin() + c.firstIndex, indices.begin() + c.firstIndex + c.indexCount);
+          ++_stats.commands;
+        }
         ++i;
       }
       SDL_Texture* native = tex ? Prepare(*tex) : nullptr;
@@ -148,6 +209,7 @@ void RenderDevice::Draw(const DrawList& list) {
       ++_stats.batches;
     }
   }
+  if (clip) SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 void RenderDevice::Present() { SDL_RenderPresent(_renderer); }

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <map>
 
 #include "base/static_state.h"
@@ -9,19 +10,24 @@
 
 namespace engine {
 
+uint64_t Texture::NewVersion() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Texture::Texture(Picture picture, FilterMode filter) : _picture(std::move(picture)), _filter(filter) {}
 
 Texture::~Texture() { RenderDevice::ForgetTexture(*this); }
 
 void Texture::SetPicture(Picture picture) {
   _picture = std::move(picture);
-  ++_version;
+  _version = NewVersion();
 }
 
 void Texture::SetFilter(FilterMode filter) {
   if (_filter == filter) return;
   _filter = filter;
-  ++_version;
+  _version = NewVersion();
 }
 
 namespace {

@@ -27,7 +27,8 @@ class Texture {
   void SetPicture(Picture picture);
   FilterMode Filter() const { return _filter; }
   void SetFilter(FilterMode filter);
-  // Bumped by every change; the backend compares it with what it uploaded.
+  // Renewed by every change, and never the same as any other texture's: the backend compares it
+  // with what it uploaded, and the redraw of changed regions with what it drew last frame.
   uint64_t Version() const { return _version; }
   // The resource path it was loaded from, empty for textures made in code.
   const std::string& Path() const { return _path; }
@@ -37,7 +38,8 @@ class Texture {
   friend class TextureCache;
   Picture _picture;
   FilterMode _filter;
-  uint64_t _version = 1;
+  uint64_t _version = NewVersion();
+  static uint64_t NewVersion();
   std::string _path;
   // Backend side, managed by RenderDevice.
   mutable void* _native = nullptr;

@@ -52,6 +52,9 @@ class SdlBackend final : public Backend {
     SDL_GetRendererInfo(renderer, &info);
     Log::Info("Renderer: {0}.", info.name ? info.name : "unknown");
     _device = std::make_unique<RenderDevice>(renderer);
+    // Drawn in software, the window's surface keeps its pixels between frames: only what changed
+    // is redrawn, and any window event (a resize, an expose) has the next frame drawn whole.
+    _device->SetKeepsFrame((info.flags & SDL_RENDERER_SOFTWARE) != 0);
     _fullscreen = o.fullscreen;
     SetKeepAwake(true);
     return true;
@@ -81,6 +84,7 @@ class SdlBackend final : public Backend {
         events.quitRequested = true;
       } else if (e.type == SDL_WINDOWEVENT) {
         HandleWindowEvent(e.window, events);
+        if (_device) _device->InvalidateFrame();
       } else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
         const bool down = e.type == SDL_KEYDOWN;
         const SDL_Keycode key = e.key.keysym.sym;
@@ -105,6 +109,7 @@ class SdlBackend final : public Backend {
     ++_framesPresented;
   }
 
+  RenderStats LastRenderStats() const override { return _device ? _device->Stats() : RenderStats{}; }
   bool ReadPixels(Picture& out) override {
     // The presented buffer is gone after a present; draw the current frame again and read it.
     if (!_device) return false;
