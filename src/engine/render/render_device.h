@@ -67,8 +67,22 @@ class RenderDevice {
   std::vector<uint8_t> _convert;
   RenderStats _stats;
   SDL_Texture* Prepare(const Texture& texture);
+  // An upright rectangle of whole pixels in one colour, drawn from a whole-texel rectangle.
+  struct RectQuad {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool flipX = false, flipY = false;
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // texels
+  };
+  static bool FindRect(const DrawList& list, const DrawCommand& command, RectQuad& out);
+  // Such a rectangle is drawn as a fill or a blit, which in software costs a fraction of two
+  // textured triangles, wherever that gives the same pixels whether or not a clip cuts it.
+  bool CanDrawRect(const DrawCommand& command, const RectQuad& rect) const;
+  void DrawRect(const DrawCommand& command, const RectQuad& rect);
   // Draws the list, all of it or (with `clip`) only the commands over that rectangle, cut to it.
   void DrawPasses(const DrawList& list, const PixelRect* clip);
+  // Draws the triangles gathered in `_batch` with `tex` (or plain colour).
+  void DrawBatch(const DrawList& list, const Texture* tex, SDL_Texture* native);
 };
 
 }  // namespace engine

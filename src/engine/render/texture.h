@@ -45,7 +45,9 @@ class Texture {
   mutable void* _native = nullptr;
   mutable uint64_t _nativeDevice = 0;
   mutable uint64_t _uploadedVersion = 0;
-  mutable bool _opaque = false;   // every pixel's alpha is 255 (blending can be skipped)
+  mutable bool _opaque = false;  // every pixel's alpha is 255 (blending can be skipped)
+  mutable bool _solid = false;   // every pixel is the same colour, `_solidRgba`
+  mutable uint32_t _solidRgba = 0;
   mutable int _nativeBlend = -1;  // the blend mode last set on the GPU copy
 };
 
