@@ -18,6 +18,7 @@
 #include "level/views/level_views.h"
 #include "scenes/scenes.h"
 #include "ui/aspect_placement.h"
+#include "ui/menu.h"
 #include "ui/menu_button.h"
 #include "ui/ui_builder.h"
 
