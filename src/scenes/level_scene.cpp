@@ -18,7 +18,11 @@
 #include "level/views/level_views.h"
 #include "scenes/scenes.h"
 #include "ui/aspect_placement.h"
+#include "ui/button_effect_scale.h"
+#include "ui/button_selector.h"
+#include "ui/menu.h"
 #include "ui/menu_button.h"
+#include "ui/selection_notifier.h"
 #include "ui/ui_builder.h"
 
 namespace scenes {
@@ -38,7 +42,26 @@ Zuvo::MenuButton* MakeMenuButton(engine::Node* parent, const std::string& name, 
   button->colors.pressedColor = {0.85f, 0.70f, 0.30f, 1};
   UI::MakeText(image->GetNode(), "Label", engine::Localization::Translate(term), 40, UI::Palette::Ink,
                TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  // A pointer holding the button swells it a little; a covered menu does not react.
+  auto* press = image->GetNode()->AddComponent<ButtonEffectScale>();
+  press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
+  press->pressLocalScale = 1.08f;
+  image->GetNode()->AddComponent<Zuvo::SelectionNotifier>();
   return button;
+}
+
+// A light frame behind whichever of `card`'s buttons holds the selection, hidden when none does.
+void AddSelectionFrame(engine::Node* card) {
+  std::vector<Zuvo::SelectionNotifier*> notifiers;
+  for (int i = 0; i < card->ChildCount(); ++i)
+    if (auto* n = card->Child(i)->GetComponent<Zuvo::SelectionNotifier>()) notifiers.push_back(n);
+  engine::Node* frame = UI::MakeRect(card, "SelectionFrame", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {0, 0});
+  UI::MakePanel(frame, "Glow", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {588, 112}, UI::Palette::Paper)->raycastTarget =
+      false;
+  auto* selector = frame->AddComponent<Zuvo::ButtonSelector>();
+  selector->notifiers = std::move(notifiers);
+  selector->placement = Zuvo::ButtonSelector::Placement::FirstSibling;  // behind the buttons
+  Zuvo::ShowFrameChildren(frame, false);
 }
 
 void BuildPauseView(engine::Node* canvas) {
@@ -55,6 +78,7 @@ void BuildPauseView(engine::Node* canvas) {
   MakeMenuButton(menu, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 10);
   MakeMenuButton(menu, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -100);
   MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -210);
+  AddSelectionFrame(menu);
   view->menuCard = menu;
   menu->AddComponent<engine::ui::CanvasGroup>();
   // The question before a level is thrown away; its first answer keeps playing.
@@ -66,6 +90,7 @@ void BuildPauseView(engine::Node* canvas) {
   ask->AddComponent<Zuvo::Menu>();
   MakeMenuButton(ask, "No", "pause_confirm_no", Zuvo::ButtonID::BACK, -40);
   MakeMenuButton(ask, "Yes", "pause_confirm_yes", Zuvo::ButtonID::CONFIRM, -150);
+  AddSelectionFrame(ask);
   view->questionCard = ask;
   ask->SetActive(false);
   content->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "toolkit/event_dispatcher.h"
 #include "toolkit/game_events.h"
+#include "ui/zuvo_selectable.h"
 
 namespace Zuvo {
 
@@ -39,6 +40,16 @@ void MenuButton::OnPointerExit(engine::ui::PointerEventData& e) {
   Button::OnPointerExit(e);
 }
 
+void MenuButton::OnSelect(engine::ui::BaseEventData& e) {
+  Button::OnSelect(e);
+  NotifySelectionChange(_selectionChangedHandler, *this, true);
+}
+
+void MenuButton::OnDeselect(engine::ui::BaseEventData& e) {
+  Button::OnDeselect(e);
+  NotifySelectionChange(_selectionChangedHandler, *this, false);
+}
+
 void MenuButton::Update() {
   if (!_waitingForPointerMove) return;
   if (!IsPointerInside()) {
@@ -52,58 +63,6 @@ void MenuButton::Update() {
 void MenuButton::SelectOnHover() {
   auto* events = engine::ui::EventSystem::Current();
   if (selectOnHover && events && events->sendNavigationEvents && IsInteractable()) Select();
-}
-
-void Menu::Build() {
-  _selectables.clear();
-  GetNode()->GetComponentsInChildren(_selectables);
-  const int n = static_cast<int>(_selectables.size());
-  for (int i = 0; i < n; ++i) {
-    engine::ui::Navigation nav;
-    nav.mode = engine::ui::NavigationMode::Explicit;
-    engine::ui::Selectable* prev = (i > 0 || loop) ? _selectables[static_cast<size_t>(GetPrevIndex(i, n))] : nullptr;
-    engine::ui::Selectable* next =
-        (i < n - 1 || loop) ? _selectables[static_cast<size_t>(GetNextIndex(i, n))] : nullptr;
-    if (n == 1) prev = next = nullptr;
-    if (vertical) {
-      nav.selectOnUp = prev;
-      nav.selectOnDown = next;
-    } else {
-      nav.selectOnLeft = prev;
-      nav.selectOnRight = next;
-    }
-    _selectables[static_cast<size_t>(i)]->navigation = nav;
-  }
-}
-
-void Menu::Start() {
-  _started = true;
-  Build();
-  Select(_indexOnStart);
-}
-
-void Menu::OnEnable() {
-  // The buttons below become active only after this runs: they are gathered at the next frame.
-  if (_started) _rebuildPending = true;
-}
-
-void Menu::Update() {
-  if (!_rebuildPending) return;
-  _rebuildPending = false;
-  Build();
-  Select(_indexOnStart);
-}
-
-void Menu::Select(int index) {
-  if (!_started) {
-    _indexOnStart = index;
-    return;
-  }
-  if (_rebuildPending) {  // shown again this frame: the buttons are gathered first
-    _rebuildPending = false;
-    Build();
-  }
-  if (index >= 0 && index < static_cast<int>(_selectables.size())) _selectables[static_cast<size_t>(index)]->Select();
 }
 
 }  // namespace Zuvo

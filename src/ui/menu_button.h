@@ -1,12 +1,14 @@
 #pragma once
-// A menu's button: a click (or submit) sends MenuButtonEvent with its id on the global dispatcher.
+// A menu's button: a click (or submit) sends MenuButtonEvent with its id on the global dispatcher,
+// and its selection changes go to the handler its Menu gives it.
 #include "engine/math.h"
 #include "engine/ui/button.h"
 #include "toolkit/button_id.h"
+#include "ui/i_zuvo_selectable.h"
 
 namespace Zuvo {
 
-class MenuButton : public engine::ui::Button {
+class MenuButton : public engine::ui::Button, public IZuvoSelectable {
  public:
   ButtonID eventID = ButtonID::NONE;
   // The pointer over the button selects it, once the pointer moves: a menu that opens under a
@@ -17,6 +19,13 @@ class MenuButton : public engine::ui::Button {
   void Notify();
   void OnPointerEnter(engine::ui::PointerEventData& e) override;
   void OnPointerExit(engine::ui::PointerEventData& e) override;
+  void OnSelect(engine::ui::BaseEventData& e) override;
+  void OnDeselect(engine::ui::BaseEventData& e) override;
+
+  void SetSelectionChangeHandler(SelectionChangeHandler handler) override {
+    _selectionChangedHandler = std::move(handler);
+  }
+  engine::ui::Selectable* GetSelectable() override { return this; }
 
  protected:
   void OnEnable() override;
@@ -28,32 +37,8 @@ class MenuButton : public engine::ui::Button {
   // Entered by a pointer that had not moved: it selects when it leaves this position.
   bool _waitingForPointerMove = false;
   engine::Vec2 _restingPointer;
+  SelectionChangeHandler _selectionChangedHandler;
   void SelectOnHover();
-};
-
-// Keyboard and pad navigation over the buttons below it: explicit up/down links between the active
-// selectables in hierarchy order, looping from the last back to the first, and the first one
-// selected when the menu starts (or when it is shown again).
-class Menu : public engine::Component {
- public:
-  bool loop = true;
-  bool vertical = true;
-
-  void Select(int index);
-  static int GetNextIndex(int i, int count) { return count <= 0 ? 0 : (i + 1) % count; }
-  static int GetPrevIndex(int i, int count) { return count <= 0 ? 0 : (i + count - 1) % count; }
-
- protected:
-  void OnEnable() override;
-  void Start() override;
-  void Update() override;
-
- private:
-  void Build();
-  bool _rebuildPending = false;
-  std::vector<engine::ui::Selectable*> _selectables;
-  int _indexOnStart = 0;
-  bool _started = false;
 };
 
 }  // namespace Zuvo

@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "toolkit/event_dispatcher.h"
 #include "toolkit/game_events.h"
-#include "ui/menu_button.h"
+#include "ui/menu.h"
 
 void LevelBackgroundView::SetBackground(const std::string& spritePath) {
   if (!renderer) return;
