@@ -97,10 +97,11 @@ void DrawSpriteShine(DrawList& list, SortKey key, const SpriteQuad& q, const Mat
   const float spanX = uv.z - uv.x, spanY = uv.w - uv.y;
   if (spanX == 0 || spanY == 0) return;
 
-  // The band coordinate d = x' + SLANT * y' of the sprite's 0-to-1 point (x', y') is affine in
-  // the quad's own 0-to-1 point n: d = ax * n.x + ay * n.y + d0.
-  const float ax = region.w / tw / spanX, ay = SHINE_SLANT * region.h / th / spanY;
-  const float d0 = (region.x / tw - uv.x) / spanX + SHINE_SLANT * (region.y / th - uv.y) / spanY;
+  // The band coordinate d = x' + SLANT * (1 - y') of the sprite's 0-to-1 point (x', y'), a band
+  // that leans forward like a glint on glass, is affine in the quad's own 0-to-1 point n:
+  // d = ax * n.x + ay * n.y + d0.
+  const float ax = region.w / tw / spanX, ay = -SHINE_SLANT * region.h / th / spanY;
+  const float d0 = (region.x / tw - uv.x) / spanX + SHINE_SLANT * (1 - (region.y / th - uv.y) / spanY);
   Poly quad;
   quad.n = 4;
   const Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -1,5 +1,5 @@
 #pragma once
-// The "Zuvo/Sprite/Shine" material: a slanted band of light that sweeps across a sprite every
+// The "Zuvo/Sprite/Shine" material: a band of light leaning forward (/) that sweeps across a sprite every
 // "_ShinePeriod" seconds of game time (2.5 by default; it crosses in the first 40% and rests for
 // the rest), "_ShineWidth" wide in the sprite's own 0-to-1 range (0.18) and "_ShineStrength"
 // bright at its middle (0.65). The band is drawn as the sprite's white silhouette laid over it,
@@ -16,7 +16,7 @@
 
 namespace engine {
 
-// Where the band's middle is at `time`, along x + SLANT * y in the sprite's 0-to-1 range;
+// Where the band's middle is at `time`, along x + SLANT * (1 - y) in the sprite's 0-to-1 range;
 // false while the band rests between sweeps.
 bool ShineBandCentre(const Material& material, double time, float& centre);
 inline constexpr float SHINE_SLANT = 0.5f;
