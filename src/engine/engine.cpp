@@ -12,6 +12,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/trigger_2d.h"
 
 namespace engine {
 
@@ -105,6 +106,8 @@ void Engine::Frame(float dt) {
   if (events.quitRequested) RequestQuit();
 
   World::Update();
+  // Trigger areas compare where things stand after this frame's moves; LateUpdate sees the result.
+  TriggerContacts2D::Main().Step();
   World::LateUpdate();
   World::EndOfFrame();
   // The game decides during the frame whether the pointer is in use (pad mode hides it).

@@ -1,7 +1,8 @@
 #pragma once
 // The engine loop. One frame:
 //   1. pump platform events (or queued script input) into the input devices;
-//   2-4. World::Update then World::LateUpdate (the UI event system runs first, by execution order);
+//   2-4. World::Update, the trigger areas' enters and leaves (TriggerContacts2D), then
+//        World::LateUpdate (the UI event system runs first, by execution order);
 //   5. deferred destroys and unloads, posted callbacks and finished asynchronous loads;
 //   6. draw and present (the window's cursor follows Input::CursorVisible first).
 // Two backends: "sdl" (a real window) and "headless" (an off-screen software surface).

@@ -1,6 +1,7 @@
 // The level scene (its camera and the prefab list) and the level's main content, copied at
 // every level load: the background, the grid, the level name, the pause menu and the outcome.
 #include "core/level_prefabs.h"
+#include "effects/sprite_shine_fx.h"
 #include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/render/camera.h"
@@ -147,6 +148,7 @@ void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
   box->chestSprite = UI::MakePanel(box->chestRoot, "ChestSprite", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {256, 256},
                                    engine::Color::White());
   box->chestSprite->preserveAspect = true;
+  SpriteShineFX::AddTo(box->chestSprite);  // a glint sweeps over the treasure
   box->projectile =
       UI::MakePanel(root, "Projectile", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {96, 96}, engine::Color::White());
   box->projectile->preserveAspect = true;

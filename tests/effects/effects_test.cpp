@@ -7,6 +7,7 @@
 #include "effects/anim_kinds.h"
 #include "effects/anim_ui_blink.h"
 #include "effects/timed_components.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
@@ -59,14 +60,35 @@ TEST_F(EffectsTest, AnimBaseEndsWithTheCurvesLastValueAndCallsBackWhileStillPlay
   Frame(1.0f / 60);
   EXPECT_EQ(anim->applied, (std::vector<float>{1.0f}));
   EXPECT_EQ(calls, 2);
-  // Without a curve nothing advances and nothing calls back.
-  auto* empty = Root("empty")->AddComponent<RecordingAnim>();
-  empty->onFinished = [&](AnimBase&) { ++calls; };
-  empty->Play();
-  Run(2);
-  EXPECT_TRUE(empty->applied.empty());
-  EXPECT_TRUE(empty->IsPlaying);
-  EXPECT_EQ(calls, 2);
+  // A play restarted from its own callback goes on.
+  anim->duration = 0.2f;
+  anim->onFinished = [&](AnimBase& a) {
+    if (++calls == 3) a.Play();
+  };
+  anim->Play();
+  Frame(0.2f);
+  EXPECT_TRUE(anim->IsPlaying);
+  EXPECT_FLOAT_EQ(anim->Time, 0);
+  Frame(0.2f);
+  EXPECT_EQ(calls, 4);
+  EXPECT_FALSE(anim->IsPlaying);
+}
+
+TEST_F(EffectsTest, AnimBaseWithoutACurvePlaysAStraightLineAndEnds) {
+  // Whoever waits for its end (an attack holding the grid) must not wait forever.
+  engine::LogCapture log;
+  auto* anim = Root("no curve")->AddComponent<RecordingAnim>();
+  int calls = 0;
+  anim->onFinished = [&](AnimBase&) { ++calls; };
+  anim->Play();
+  Run(1);
+  ASSERT_FALSE(anim->applied.empty());
+  EXPECT_NEAR(anim->applied[0], 0.05f, 1e-5);
+  EXPECT_FLOAT_EQ(anim->applied.back(), 1.0f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(anim->IsPlaying);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);  // once a play, not every frame
+  EXPECT_TRUE(log.Contains("no curve"));
 }
 
 TEST_F(EffectsTest, AnimBaseHoldsWhileTheGameIsPaused) {

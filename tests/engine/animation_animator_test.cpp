@@ -57,7 +57,19 @@ TEST(AnimatorPlayback, LoopingStateFiresEachEventOncePerPass) {
   EXPECT_NEAR(p.ClipTime(), 0.25f, 1e-6f);
   r.events.clear();
   p.Advance(7.3f);  // a hitch spanning many passes fires each event once, not seven times
-  EXPECT_EQ(r.events, (std::vector<std::string>{"step", "blink"}));
+  EXPECT_EQ(r.events, (std::vector<std::string>{"blink", "step"}));  // from 0.25: blink comes first
+}
+
+TEST(AnimatorPlayback, AStepOfAWholePassMeetsEventsInTheOrderItCrossesThem) {
+  AnimatorPlayback p;
+  Recorder r;
+  r.Attach(p);
+  p.SetController(Controller(R"({"states": {"walk": {"clip": {"loop": true, "length": 1,
+      "events": [[0.1, "left foot"], [0.6, "right foot"]]}}}})"));
+  p.Advance(0.5f);
+  r.events.clear();
+  p.Advance(1.5f);  // from 0.5 to 2.0: the right foot at 0.6 comes before the left at 1.1
+  EXPECT_EQ(r.events, (std::vector<std::string>{"right foot", "left foot"}));
 }
 
 TEST(AnimatorPlayback, OneShotFiresItsEndEventThenEntersNext) {

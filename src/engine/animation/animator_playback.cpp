@@ -61,7 +61,10 @@ void AnimatorPlayback::Advance(float dt) {
     if (step > 0) {
       _eventFrom = to;
       if (to - from >= length) {
-        if (!FireEvents(0, length, true)) return;
+        // A whole pass or more: each event once, in the order the step meets them, from where
+        // it started to the end of that pass, then from the start of the next.
+        const double at = std::fmod(from, length);
+        if (!FireEvents(at, length, true) || !FireEvents(0, at, false)) return;
       } else {
         // At most two passes are involved: the end of one and the start of the next.
         const double firstPass = std::floor(from / length);

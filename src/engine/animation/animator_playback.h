@@ -25,7 +25,8 @@ class AnimatorPlayback {
 
   // Moves the current state on by `dt` seconds of clip time (before the state's own speed):
   // events crossed go to the sink in time order, then the clip's end and bool transitions are
-  // followed. A step spanning several passes of a looping clip fires each event once.
+  // followed. A step spanning several passes of a looping clip fires each event once, in the
+  // order the step meets them.
   void Advance(float dt);
 
   // Called for every clip event; may call Play (the rest of that step is then dropped).

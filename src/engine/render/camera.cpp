@@ -1,9 +1,13 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/node.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -51,6 +55,37 @@ Camera* Camera::Main() {
   for (Camera* c : EnabledCameras())
     if (c->isMainCamera && (!best || c->depth < best->depth)) best = c;
   return best;
+}
+
+void Camera::AddImageEffect(CameraImageEffect* effect) {
+  if (effect && std::find(_imageEffects.begin(), _imageEffects.end(), effect) == _imageEffects.end())
+    _imageEffects.push_back(effect);
+}
+
+void Camera::RemoveImageEffect(CameraImageEffect* effect) { std::erase(_imageEffects, effect); }
+
+void Camera::RenderImageEffects(DrawList& list) {
+  // Above every layer, order and depth of the pass, so the copy covers all the camera drew.
+  const SortKey top{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                    -std::numeric_limits<float>::max()};
+  const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+  const Vec2 corners[4] = {{0, h}, {w, h}, {w, 0}, {0, 0}};
+  const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  for (size_t i = 0; i < _imageEffects.size(); ++i) {
+    const Material* m = _imageEffects[i]->OnRenderImage();
+    if (!m) continue;
+    if (m->shader == SHADER_CAMERA_FADE) {
+      // The fade blends the image towards black by "_BlendRatio": black laid over it at that alpha.
+      const float ratio = std::clamp(m->GetFloat("_BlendRatio"), 0.0f, 1.0f);
+      if (!(ratio > 0)) continue;
+      list.Begin(nullptr, top);
+      list.AddQuad(corners, {0, 0, 0, ratio}, uvs);
+    } else {
+      static bool warned = false;  // once per run: it would repeat every frame
+      if (!warned) Log::Warning("Camera on {0}: no image effect for the shader \"{1}\".", GetNode()->Name(), m->shader);
+      warned = true;
+    }
+  }
 }
 
 }  // namespace engine

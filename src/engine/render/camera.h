@@ -16,6 +16,18 @@ namespace engine {
 
 enum class CameraClear { SolidColor, Nothing };
 
+class DrawList;
+class Material;
+
+// Works on a camera's finished image (its world and the canvases it draws) before the screen
+// shows it: each frame the camera asks for the material its image is copied through.
+class CameraImageEffect {
+ public:
+  virtual ~CameraImageEffect() = default;
+  // Null: the image goes through unchanged.
+  virtual const Material* OnRenderImage() = 0;
+};
+
 class Camera : public Component {
  public:
   float orthographicSize = 5;  // half the view height in world units
@@ -38,6 +50,13 @@ class Camera : public Component {
   // World (x, y) to screen pixels as one affine transform.
   Affine2 WorldToScreenMatrix() const;
 
+  // Image effects run in the order they were added; a camera without any costs nothing.
+  void AddImageEffect(CameraImageEffect* effect);
+  void RemoveImageEffect(CameraImageEffect* effect);
+  bool HasImageEffects() const { return !_imageEffects.empty(); }
+  // Appends each effect's copy of the image to the camera's pass of `list`, above all it drew.
+  void RenderImageEffects(DrawList& list);
+
   // The enabled main camera with the lowest depth (the first enabled on ties); null when none.
   static Camera* Main();
   // Every enabled camera in drawing order (depth, then enabling order).
@@ -46,6 +65,9 @@ class Camera : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::vector<CameraImageEffect*> _imageEffects;
 };
 
 }  // namespace engine

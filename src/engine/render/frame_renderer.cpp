@@ -49,6 +49,7 @@ void FrameRenderer::Build(DrawList& list) {
       if (c->EffectiveCamera() == cam)
         c->Draw(list, {SortingLayers::Rank(c->sortingLayerName), c->sortingOrder,
                        cam->GetNode()->WorldPosition().z + c->planeDistance});
+    if (cam->HasImageEffects()) cam->RenderImageEffects(list);
   }
   // With no camera at all the overlay pass clears, so a UI-only screen never shows stale pixels.
   list.BeginPass(s.cameras.empty(), Color::Black());

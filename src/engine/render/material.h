@@ -13,6 +13,13 @@
 
 namespace engine {
 
+// Shaders the renderers know by name. The camera fade blends a camera's image towards black by
+// "_BlendRatio"; the sprite shine sweeps a band of light across a sprite, mapped to the sprite's
+// own 0-to-1 range through "_UVRect" (its rectangle in the texture, as xMin, yMin, xMax, yMax
+// over the texture's size).
+inline constexpr std::string_view SHADER_CAMERA_FADE = "Zuvo/CameraEffect/Fade";
+inline constexpr std::string_view SHADER_SPRITE_SHINE = "Zuvo/Sprite/Shine";
+
 class Material {
  public:
   Material() = default;

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// How a sprite sits in its texture: a plain rectangle, or packed tightly along its outline (its
+// rectangle then holds other sprites' pixels too, and effects that map the rectangle cannot work).
+enum class SpritePackingMode { Rectangle, Tight };
+
 class Sprite {
  public:
   TexturePtr texture;
@@ -18,6 +22,7 @@ class Sprite {
   float pixelsPerUnit = 100;  // texture pixels per world unit
   Vec4 border;                // nine-slice borders in pixels: x left, y bottom, z right, w top
   std::string name;
+  SpritePackingMode packingMode = SpritePackingMode::Rectangle;
 
   // Size in world units (rect / pixelsPerUnit).
   Vec2 Size() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }

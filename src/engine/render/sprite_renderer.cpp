@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/render/sprite_geometry.h"
+#include "engine/render/sprite_shine.h"
 
 namespace engine {
 
@@ -21,7 +22,10 @@ void SpriteRenderer::Draw(DrawList& list, const Affine2& worldToScreen) {
   q.color = _color * MaterialColor();
   q.flipX = flipX;
   q.flipY = flipY;
-  DrawSprite(list, MakeSortKey(), q, worldToScreen * Affine2::World(*GetNode()));
+  const SortKey key = MakeSortKey();
+  const Affine2 toScreen = worldToScreen * Affine2::World(*GetNode());
+  DrawSprite(list, key, q, toScreen);
+  if (SharedMaterial()) DrawSpriteShine(list, key, q, SharedMaterial().get(), toScreen);
 }
 
 }  // namespace engine

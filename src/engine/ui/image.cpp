@@ -3,6 +3,7 @@
 #include "engine/node.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_geometry.h"
+#include "engine/render/sprite_shine.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -42,6 +43,7 @@ void Image::DrawOnCanvas(const CanvasDrawContext& ctx) {
   q.unitsPerPixel = ctx.referencePixelsPerUnit / ppu / (pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1);
   q.color = c;
   DrawSprite(ctx.list, ctx.key, q, ctx.toScreen);
+  if (material) DrawSpriteShine(ctx.list, ctx.key, q, material.get(), ctx.toScreen);
 }
 
 }  // namespace engine::ui
