@@ -23,6 +23,9 @@ class HeroLifeView : public View {
   engine::Node* goldRoot = nullptr;
   engine::ui::Text* goldText = nullptr;
   engine::ui::Text* feedback = nullptr;
+  // Where the coins a chest takes appear ("CoinLoss"), and where they fall to.
+  engine::Node* coinLossAnchor = nullptr;
+  engine::Node* coinLossTarget = nullptr;
 
   // Shows MaxLife / 2 hearts (6, 8 or 10 life points: 3, 4 or 5 hearts; any other value none).
   void SetMaxLife(int maxLife);
