@@ -2,12 +2,16 @@
 // The hero's side of the fight: a row of hearts (two life points each), the gold in chest
 // levels, and a word that rises over the hearts when a monster's hit lands or misses.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/math.h"
 #include "level/combat/opponents.h"
 #include "ui/view.h"
 
+namespace engine {
+class Sprite;
+}
 namespace engine::ui {
 class Image;
 class Text;
@@ -44,6 +48,7 @@ class HeroLifeView : public View {
  private:
   void ShowFeedback(const std::string& text, engine::Color color);
   int _hearts = 0;
+  std::array<std::shared_ptr<engine::Sprite>, 3> _heartPictures;  // empty, half, full
   float _feedbackTime = 1;
   float _shakeTime = 1;  // the hearts shake for a moment when a hit lands
   engine::Vec2 _feedbackStart{0, 60};
