@@ -1,5 +1,6 @@
 // One headless frame of a 20x20 level in play against three monsters, their timers charging,
-// drops falling and the hit effects running: the game's own work (input, states, the level, the
+// drops falling, then with blows landing on the hero, coins flying and completed lines
+// flashing: the game's own work (input, states, the level, the
 // fight, the grid view, layout) and its heap allocations per frame, drawing excluded; then the
 // same frames drawn by the off-screen software renderer. Goals: under 1 ms of CPU and no
 // allocation per frame once the level runs; a drawn frame under 6 ms.
@@ -16,7 +17,10 @@
 #include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "fresh_data_folder.h"
+#include "grid_view/sprite_grid_view.h"
+#include "level/fx/fx_manager.h"
 #include "level/game_state_level.h"
+#include "level/views/hero_life_view.h"
 #include "map/game_state_map.h"
 #include "scenes/scenes.h"
 
@@ -116,11 +120,23 @@ int main() {
     if (key) engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, false); });
   };
   measure("cursor moving and crossing, drawing excluded", 2000, walkAndCross);
+  // Blows landing every second (zen mode keeps the hero standing), a coin flying four times a
+  // second and a line flashing three times a second: every effect comes from the copies made
+  // when the level loaded.
+  auto blowsCoinsAndFlashes = [level](int i) {
+    if (i % 60 == 0) level->AttackPlayer(0, false);
+    if (i % 15 == 0 && level->fxManager && level->playerLifeView)
+      level->fxManager->Spawn(FxID::Coin, {0, 0, 0}, level->playerLifeView->heartsRoot, level->fxManager->GetNode());
+    if (i % 20 == 0) level->GridView()->FlashRow(i / 20 % 20);
+    CountedFrame();
+  };
+  measure("blows, coins and flashes, drawing excluded", 2000, blowsCoinsAndFlashes);
   // The same level drawn: every frame goes through the off-screen software renderer at
   // 1920x1080, as a player without a graphics card sees it.
   engine::Engine::SetRenderEveryFrame(true);
   measure("drawn at 1920x1080, idle", 1200, [](int) { CountedFrame(); });
   measure("drawn at 1920x1080, cursor moving and crossing", 1200, walkAndCross);
+  measure("drawn at 1920x1080, blows, coins and flashes", 1200, blowsCoinsAndFlashes);
 
   engine::Engine::Shutdown();
   return 0;

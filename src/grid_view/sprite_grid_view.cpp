@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time.h"
 #include "grid_view/border_mesh.h"
 #include "grid_view/char_sprite.h"
 #include "grid_view/grid_content.h"
@@ -31,6 +32,8 @@ constexpr int ORDER_STRIP = -1;
 constexpr int ORDER_THIN_LINE = 0;
 constexpr int ORDER_STRONG_LINE = 1;
 constexpr int ORDER_NUMBER = 1;
+constexpr int ORDER_FLASH = 2;  // over the lines, under the frame
+constexpr float FLASH_ALPHA = 0.8f;
 
 void DestroyChildren(Node* root) {
   if (!root) return;
@@ -85,10 +88,16 @@ bool SpriteGridView::Generate(const LevelStyle& levelStyle, const puzzle::GridDa
   if (endAnimationSprite) {
     endAnimationSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
     endAnimationSprite->SetSize({_layout.gridWidth, _layout.gridHeight});
+    // The finished picture waits hidden for the next win.
+    endAnimationSprite->GetNode()->SetActive(false);
   }
+  _endPictureAlpha = 0;
+  _endPictureFadeTime = 0;
+  _cluesFadeTime = 0;
   InitPosition();
   CreateCells();
   CreateSeparators();
+  CreateFlashes();
   CreateFrame();
   CreateSides();
   CreateSelector();
@@ -102,6 +111,8 @@ void SpriteGridView::DestroyPreviousGeneration() {
   DestroyChildren(rootSides);
   _lines.clear();
   _highlightLines.clear();
+  _rowFlashes.clear();
+  _columnFlashes.clear();
   _leftSideContainers.clear();
   _topSideContainers.clear();
   _cellsWithFX.clear();
@@ -172,6 +183,51 @@ void SpriteGridView::CreateSeparators() {
     if (isThin(i, h)) CreateLine(o + Vec3(gw / 2, c * i, 0), {s + gw, s}, thin, ORDER_THIN_LINE);
   for (int i = 5; i < w; i += 5) CreateLine(o + Vec3(c * i, gh / 2, 0), {s, 2 * s + gh}, strong, ORDER_STRONG_LINE);
   for (int i = 5; i < h; i += 5) CreateLine(o + Vec3(gw / 2, c * i, 0), {2 * s + gw, s}, strong, ORDER_STRONG_LINE);
+}
+
+void SpriteGridView::CreateFlashes() {
+  _flashes.Reset(nVerticalCell, nHorizontalCell);
+  if (!linePrefab || !rootGrid) return;
+  const float c = _layout.cellSize, gw = _layout.gridWidth, gh = _layout.gridHeight;
+  const Vec3 o = _layout.botLeftPos;
+  // One white band per line, made with the grid so that a flash never creates anything.
+  auto make = [&](Vec3 position, Vec2 size) -> SpriteRenderer* {
+    Node* node = linePrefab(rootGrid);
+    if (!node) return nullptr;
+    node->SetName("Flash");
+    node->SetWorldPosition(position);
+    auto* r = node->GetComponent<SpriteRenderer>();
+    if (r) {
+      r->SetDrawMode(engine::SpriteDrawMode::Sliced);
+      r->SetSize(size);
+      r->SetColor({1, 1, 1, 0});
+      r->SetSortingOrder(ORDER_FLASH);
+    }
+    node->SetActive(false);
+    return r;
+  };
+  for (int y = 0; y < nVerticalCell; ++y) _rowFlashes.push_back(make(o + Vec3(gw / 2, c * (y + 0.5f), 0), {gw, c}));
+  for (int x = 0; x < nHorizontalCell; ++x)
+    _columnFlashes.push_back(make(o + Vec3(c * (x + 0.5f), gh / 2, 0), {c, gh}));
+}
+
+void SpriteGridView::ShowFlashes() {
+  auto show = [this](std::vector<SpriteRenderer*>& sprites, bool isRow) {
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      SpriteRenderer* r = sprites[i];
+      if (!r) continue;
+      const float k = _flashes.Strength(isRow, static_cast<int>(i));
+      Node* node = r->GetNode();
+      if (k <= 0) {
+        if (node->ActiveSelf()) node->SetActive(false);
+        continue;
+      }
+      if (!node->ActiveSelf()) node->SetActive(true);
+      r->SetColor({1, 1, 1, FLASH_ALPHA * k});
+    }
+  };
+  show(_rowFlashes, true);
+  show(_columnFlashes, false);
 }
 
 void SpriteGridView::CreateFrame() {
@@ -292,6 +348,11 @@ void SpriteGridView::CreateSelector() {
 }
 
 void SpriteGridView::LateUpdate() {
+  // A flash is part of play: the scaled clock, so a pause holds it.
+  const bool flashing = _flashes.FlashingCount() > 0;
+  _flashes.Advance(engine::Time::DeltaTime());
+  if (flashing) ShowFlashes();
+  UpdateWinFades(engine::Time::UnscaledDeltaTime());
   // One colour write fades every strip, number and pictogram together.
   if (_spriteSideMaterial) _spriteSideMaterial->SetColor({1, 1, 1, spriteSideAlpha});
 }

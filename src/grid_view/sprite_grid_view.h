@@ -22,6 +22,7 @@
 #include "grid_view/grid_selection_type_id.h"
 #include "grid_view/i_grid_view.h"
 #include "grid_view/level_style.h"
+#include "grid_view/line_flashes.h"
 #include "puzzle/grid_data.h"
 #include "puzzle/grid_size.h"
 #include "puzzle/range.h"
@@ -30,6 +31,7 @@
 
 namespace engine {
 class Animator;
+class AnimatorController;
 class Node;
 class SpriteRenderer;
 }  // namespace engine
@@ -136,6 +138,23 @@ class SpriteGridView : public View, public IGridView {
   // Win sequence: strong lines painted like the thin ones, then every line in one colour.
   void HideHighlightLines();
   void SetLinesColor(engine::Color color);
+  // The finished picture shown over the grid at the win, hidden until RevealEndPicture.
+  void SetEndPicture(engine::SpritePtr picture);
+  // The level's own animation of the finished picture (null for none): attached at speed 0,
+  // it waits in its first pose until the reveal plays it at speed 1.
+  void SetEndAnimation(std::shared_ptr<const engine::AnimatorController> controller);
+  // Fades the finished picture in over `duration` seconds (unscaled, like the win sequence's
+  // clock) and starts its animation from the beginning.
+  void RevealEndPicture(float duration);
+  // 0 while hidden, 1 once fully revealed.
+  float EndPictureAlpha() const { return _endPictureAlpha; }
+  // Fades the clue strips, their numbers and pictograms out over `duration` seconds (unscaled).
+  void FadeClues(float duration);
+
+  // A completed line flashes white for a moment (LineFlashes, on the game's scaled clock).
+  void FlashRow(int y);
+  void FlashColumn(int x);
+  const LineFlashes& Flashes() const { return _flashes; }
 
   // Pixel conversions ---------------------------------------------------------------------------
   float FixForPixelPerfect(float size) const { return _layout.FixForPixelPerfect(size); }
@@ -179,6 +198,9 @@ class SpriteGridView : public View, public IGridView {
   void CreateFrame();
   void CreateSides();
   void CreateSelector();
+  void CreateFlashes();
+  void ShowFlashes();
+  void UpdateWinFades(float dt);
   engine::Node* CreateLine(engine::Vec3 position, engine::Vec2 size, engine::Color color, int order);
   SpriteGridSideItem* CreateStrip(const Prefab& prefab, engine::Vec3 position, engine::Vec2 size);
   void GenerateNumbers(SpriteGridSideItem* parent, bool isVertical, std::vector<puzzle::Range>& groups);
@@ -207,4 +229,10 @@ class SpriteGridView : public View, public IGridView {
   std::vector<engine::SpriteRenderer*> _lines;
   engine::SpritePtr _selectorSprite;
   engine::SpritePtr _selectorBlockedSprite;
+  LineFlashes _flashes;
+  std::vector<engine::SpriteRenderer*> _rowFlashes;     // by y
+  std::vector<engine::SpriteRenderer*> _columnFlashes;  // by x
+  float _endPictureAlpha = 0;
+  float _endPictureFadeTime = 0;  // seconds the reveal takes; 0 while not revealing
+  float _cluesFadeTime = 0;       // seconds the clues' fade takes; 0 while not fading
 };

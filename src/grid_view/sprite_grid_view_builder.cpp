@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "grid_view/border_mesh.h"
 #include "grid_view/char_image_atlas.h"
@@ -173,6 +174,14 @@ Node* BuildSpriteGridView(Node* parent) {
   view->endAnimationSprite->SetSortingOrder(ORDER_EFFECT);
   view->endAnimation = endPicture->AddComponent<engine::Animator>();
   view->endAnimation->speed = 0;
+  // A level's animation of its finished picture tints and swaps the picture itself.
+  SpriteRenderer* endSprite = view->endAnimationSprite;
+  view->endAnimation->SetColorTarget([endSprite] { return endSprite->GetColor(); },
+                                     [endSprite](Color c) { endSprite->SetColor(c); });
+  view->endAnimation->onSpriteChanged.Subscribe([endSprite](const std::string& path) {
+    if (!path.empty()) endSprite->SetSprite(engine::Sprite::Load(path, 1));
+  });
+  endPicture->SetActive(false);
 
   Node* cursor = root->CreateChild("Cursor");
   view->selector = cursor->AddComponent<SpriteGridSelectorView>();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/node.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -207,4 +209,54 @@ void SpriteGridView::HideHighlightLines() {
 
 void SpriteGridView::SetLinesColor(engine::Color color) {
   for (engine::SpriteRenderer* r : _lines) r->SetColor(color);
+}
+
+void SpriteGridView::SetEndPicture(engine::SpritePtr picture) {
+  if (endAnimationSprite) endAnimationSprite->SetSprite(std::move(picture));
+}
+
+void SpriteGridView::SetEndAnimation(std::shared_ptr<const engine::AnimatorController> controller) {
+  if (!endAnimation) return;
+  endAnimation->SetController(std::move(controller));
+  endAnimation->speed = 0;
+}
+
+void SpriteGridView::RevealEndPicture(float duration) {
+  if (!endAnimationSprite) return;
+  endAnimationSprite->GetNode()->SetActive(true);
+  _endPictureFadeTime = std::max(duration, 0.0f);
+  _endPictureAlpha = _endPictureFadeTime > 0 ? 0.0f : 1.0f;
+  endAnimationSprite->SetColor({1, 1, 1, _endPictureAlpha});
+  // The level's own animation of the picture starts over, now at full speed.
+  if (endAnimation && endAnimation->Controller()) {
+    endAnimation->speed = 1;
+    if (const engine::AnimatorState* first = endAnimation->Controller()->DefaultState())
+      endAnimation->Play(first->name, 0, 0);
+  }
+}
+
+void SpriteGridView::FadeClues(float duration) {
+  _cluesFadeTime = std::max(duration, 0.0f);
+  if (_cluesFadeTime == 0) spriteSideAlpha = 0;
+}
+
+void SpriteGridView::FlashRow(int y) {
+  _flashes.Start(true, y);
+  ShowFlashes();
+}
+
+void SpriteGridView::FlashColumn(int x) {
+  _flashes.Start(false, x);
+  ShowFlashes();
+}
+
+void SpriteGridView::UpdateWinFades(float dt) {
+  if (_endPictureFadeTime > 0 && _endPictureAlpha < 1 && endAnimationSprite) {
+    _endPictureAlpha = std::min(1.0f, _endPictureAlpha + dt / _endPictureFadeTime);
+    engine::Color c = endAnimationSprite->GetColor();
+    c.a = _endPictureAlpha;
+    endAnimationSprite->SetColor(c);
+  }
+  if (_cluesFadeTime > 0 && spriteSideAlpha > 0)
+    spriteSideAlpha = std::max(0.0f, spriteSideAlpha - dt / _cluesFadeTime);
 }

@@ -7,6 +7,7 @@
 #include "core/level_prefabs.h"
 #include "core/map_message_sink.h"
 #include "core/quest.h"
+#include "engine/animation/animation_assets.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -17,6 +18,7 @@
 #include "grid_view/level_style.h"
 #include "grid_view/sprite_grid_view.h"
 #include "grid_view/sprite_item_thumbnail.h"
+#include "level/fx/fx_manager.h"
 #include "level/views/enemy_box_view.h"
 #include "level/views/hero_life_view.h"
 #include "level/views/level_views.h"
@@ -37,6 +39,7 @@ void GameStateLevel::DeclareInjections(Zuvo::Injector& in) {
   in.Field(enemyBox);
   in.Field(playerLifeView);
   in.Field(inventoryView);
+  in.Field(fxManager);
 }
 
 GameStateLevel* GameStateLevel::Current(const Game& game) {
@@ -162,6 +165,17 @@ bool GameStateLevel::SetUpLoadedLevel() {
       winAnimView->SetPicture(_content.levelDesign);
     }
   }
+  // The same picture in colour waits over the grid for the win; the level's own animation of
+  // it, if it has one, waits in its first pose.
+  if (free) {
+    gridView->SetEndPicture(engine::Sprite::Create(
+        std::make_shared<engine::Texture>(free->picture),
+        {0, 0, static_cast<float>(free->picture.width), static_cast<float>(free->picture.height)}, {0.5f, 0.5f}, 1));
+  } else {
+    gridView->SetEndPicture(engine::Sprite::Load(_content.levelDesign, 1));
+  }
+  gridView->SetEndAnimation(_content.animation.empty() ? nullptr
+                                                       : engine::AnimationAssets::LoadController(_content.animation));
 
   _board.Reset(&_gridData, this, this);
   if (levelNameView) free ? levelNameView->SetText(free->title) : levelNameView->SetLevelName(name);
@@ -210,6 +224,8 @@ void GameStateLevel::Exit() {
   Game::models.UnregisterUnique(&_model);
   Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateLevel::OnMenuButton);
   _game->taskRunner.Kill(&_goldLossPause);
+  _game->taskRunner.Kill(&_winSequence.Timeline());
+  _game->tweener.KillTag(LevelWinStage::GRID_SCALE_TWEEN_TAG);
   engine::Time::SetTimeScale(1);
   _game->save.Write();
 }
@@ -232,6 +248,7 @@ void GameStateLevel::Unload() {
   enemyBox = nullptr;
   playerLifeView = nullptr;
   inventoryView = nullptr;
+  fxManager = nullptr;
   SpriteItemThumbnail::SetPictogramSource(nullptr);
   if (_mainPrefabInstance) _mainPrefabInstance->Destroy();
   _mainPrefabInstance = nullptr;

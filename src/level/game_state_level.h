@@ -17,7 +17,9 @@
 #include "level/level_board.h"
 #include "level/level_content.h"
 #include "level/level_state_model.h"
+#include "level/level_win_stage.h"
 #include "level/views/inventory_view.h"
+#include "level/win_sequence.h"
 #include "persistence/inventory_list.h"
 #include "toolkit/binder.h"
 #include "toolkit/game_events.h"
@@ -33,6 +35,7 @@ class LevelNameView;
 class LevelBackgroundView;
 class EnemyBoxView;
 class HeroLifeView;
+class FxManager;
 class QuestStateModel;
 
 class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
@@ -94,6 +97,8 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   const Opponents& GetOpponents() const { return _opponents; }
   const HeroLife& Life() const { return _life; }
   bool IsMonsterFrozen() const { return _isMonsterFrozen; }
+  // The won level's lines, growth, picture and panel (empty until a win).
+  const WinSequence& GetWinSequence() const { return _winSequence; }
 
   // The fight (Opponents holds its rules).
   void AttackPlayer(int monsterIndex, bool fromTimer);
@@ -129,6 +134,7 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   EnemyBoxView* enemyBox = nullptr;
   HeroLifeView* playerLifeView = nullptr;
   InventoryView* inventoryView = nullptr;
+  FxManager* fxManager = nullptr;
 
  private:
   // LevelBoardHandler
@@ -144,6 +150,7 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   void RevealCell(int x, int y, CellStatus status) override;
   void RevealHorizontalGroup(int y, int groupIndex) override;
   void RevealVerticalGroup(int x, int groupIndex) override;
+  void ShowLineCompleted(bool isRow, int index) override;
 
   void SetUpItems();
   void EnterItems();
@@ -161,6 +168,8 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   void OnAttackAnimFinished();
   void OnBossAttackFinished();
   void OnBossSpecialAttackFinished();
+  // One coin flies from the monster in `slot` to the hero (the gold itself is paid at once).
+  void LootCoin(int slot);
 
   void UpdateLoadingState();
   bool SetUpLoadedLevel();
@@ -200,6 +209,8 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   State _state = State::Play;
   LevelStateModel _model;
   Zuvo::Timeline _goldLossPause;
+  WinSequence _winSequence;
+  LevelWinStage _winStage;
   float _gameTimer = 0;
   engine::Node* _mainPrefabInstance = nullptr;
   Opponents _opponents;

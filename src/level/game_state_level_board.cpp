@@ -39,3 +39,8 @@ void GameStateLevel::RevealHorizontalGroup(int y, int groupIndex) {
 void GameStateLevel::RevealVerticalGroup(int x, int groupIndex) {
   if (gridView) gridView->RevealVerticalGroup(x, groupIndex);
 }
+
+void GameStateLevel::ShowLineCompleted(bool isRow, int index) {
+  if (!gridView) return;
+  isRow ? gridView->FlashRow(index) : gridView->FlashColumn(index);
+}

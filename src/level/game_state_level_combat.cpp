@@ -6,9 +6,11 @@
 
 #include "core/cvar_list.h"
 #include "core/game.h"
+#include "effects/small_effects.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "grid_view/sprite_grid_view.h"
+#include "level/fx/fx_manager.h"
 #include "level/game_state_level.h"
 #include "level/views/enemy_box_view.h"
 #include "level/views/hero_life_view.h"
@@ -102,8 +104,15 @@ void GameStateLevel::AttackPlayer(int monsterIndex, bool fromTimer) {
       const int penalty = _chestPenalty.Take();
       Save& save = _game->save;
       save.SetGold(std::max(0, save.Gold() - penalty));
-      if (playerLifeView) {
-        playerLifeView->SetGold(save.Gold());
+      if (playerLifeView) playerLifeView->SetGold(save.Gold());
+      // The coins the chest takes hop off the gold, showing how many.
+      engine::Node* anchor = playerLifeView ? playerLifeView->coinLossAnchor : nullptr;
+      engine::Node* coin = fxManager && anchor ? fxManager->Spawn(FxID::CoinLoss, anchor->WorldPosition(),
+                                                                  playerLifeView->coinLossTarget, fxManager->GetNode())
+                                               : nullptr;
+      if (auto* text = coin ? coin->GetComponent<TextRef>() : nullptr) {
+        text->SetText("-" + std::to_string(penalty));
+      } else if (playerLifeView) {
         playerLifeView->ShowGoldLost(penalty);
       }
       _game->taskRunner.Run(&_goldLossPause);
@@ -141,6 +150,10 @@ void GameStateLevel::OnBossAttackFinished() {
 void GameStateLevel::OnBossSpecialAttackFinished() {
   // The special shot costs no life: it clears the crosses around the cell it hit.
   const puzzle::GridData* grid = _board.Grid();
+  if (fxManager && gridView) {
+    const engine::Vec2 at = gridView->GetCellCenter(_specialAttackTargetCell.x, _specialAttackTargetCell.y);
+    fxManager->Spawn(FxID::BossSpecial, {at.x, at.y, -0.1f}, nullptr, gridView->rootFx);
+  }
   if (grid) {
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy) {
@@ -189,6 +202,7 @@ void GameStateLevel::DamageMonster(int totalDamage) {
     const MonsterInstance& monster = _opponents.Monsters()[hit.index];
     _game->save.SetGold(_game->save.Gold() + hit.dealt);  // one coin per point
     if (enemyBox) hit.died ? enemyBox->PlayDeath(monster.slot) : enemyBox->PlayHit(monster.slot);
+    LootCoin(monster.slot);
     if (hit.died) PlaySound("MONSTER_DIE");
     if (_isAttackTimerActive) _opponents.PushBackTimer(hit.index, pushBack);
   }
@@ -226,4 +240,11 @@ void GameStateLevel::FreezeMonster(bool freeze) {
   _isMonsterFrozen = freeze;
   if (enemyBox) enemyBox->SetFrozen(freeze);
   Zuvo::EventDispatcher::Global().Send(FreezeMonsterEvent{freeze});
+}
+
+void GameStateLevel::LootCoin(int slot) {
+  engine::Node* from = enemyBox ? enemyBox->CoinAnchor(slot) : nullptr;
+  if (!fxManager || !from) return;
+  engine::Node* to = playerLifeView ? playerLifeView->heartsRoot : nullptr;
+  fxManager->Spawn(FxID::Coin, from->WorldPosition() + engine::Vec3(0, 0, -0.04f), to, fxManager->GetNode());
 }

@@ -1,6 +1,7 @@
 // The level's per-frame work, pause and resume, menu buttons, and the outcome.
 #include <utility>
 
+#include "core/cvar_list.h"
 #include "core/game.h"
 #include "core/map_message_sink.h"
 #include "core/quest.h"
@@ -175,11 +176,17 @@ void GameStateLevel::Win() {
   save.Write();
   _state = State::Won;
   FreezeAction(true, false);
-  if (winAnimView) {
+  if (winAnimView)
     winAnimView->SetResult(_gameTimer, _mistakes, RankOfPlay(),
                            _content.IsChest() ? std::max(0, _model.rewardGold) : _nLineFound);
-    winAnimView->Play("Win");
-  }
+  // The panel comes at the end of the sequence; until then the outcome view waits hidden, so
+  // no press can go on before the picture and the results have been shown.
+  _winStage.grid = gridView;
+  _winStage.panel = winAnimView;
+  _winStage.tweener = &_game->tweener;
+  _winSequence.Prepare(&_winStage, core::CVarList::Get()->winAnimGridLineColor,
+                       gridView ? gridView->ScaleBeforeReveal() : 1.0f);
+  _game->taskRunner.Run(&_winSequence.Timeline());
   if (counts) Zuvo::EventDispatcher::Global().Send(PlayerWonEvent{});
 }
 

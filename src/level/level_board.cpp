@@ -195,6 +195,10 @@ void LevelBoard::CheckFinishedLines(int x, int y) {
     if (rowDone) RevealZone({0, y}, {_grid->Width() - 1, y});
     if (columnDone) RevealZone({x, 0}, {x, _grid->Height() - 1});
   }
+  if (_view) {
+    if (rowDone) _view->ShowLineCompleted(true, y);
+    if (columnDone) _view->ShowLineCompleted(false, x);
+  }
   if (_handler) _handler->DamageMonster((rowDone ? 1 : 0) + (columnDone ? 1 : 0));
   if (_handler) {
     if (rowDone) _handler->CollectDropOnLine(true, y);

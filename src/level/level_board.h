@@ -16,6 +16,11 @@ class BoardView {
   virtual void RevealCell(int x, int y, CellStatus status) = 0;
   virtual void RevealHorizontalGroup(int y, int groupIndex) = 0;
   virtual void RevealVerticalGroup(int x, int groupIndex) = 0;
+  // Row `index` (isRow) or column `index` has just been counted as completed.
+  virtual void ShowLineCompleted(bool isRow, int index) {
+    (void)isRow;
+    (void)index;
+  }
 };
 
 class LevelBoardHandler {

@@ -13,8 +13,12 @@ class RecordingView : public BoardView {
   void RevealCell(int, int, CellStatus) override {}
   void RevealHorizontalGroup(int y, int g) override { greyedRows.push_back({g, y}); }
   void RevealVerticalGroup(int x, int g) override { greyedColumns.push_back({x, g}); }
-  std::vector<Int2> greyedRows;     // (group, row)
-  std::vector<Int2> greyedColumns;  // (column, group)
+  void ShowLineCompleted(bool isRow, int i) override {
+    completed.push_back((isRow ? "row " : "column ") + std::to_string(i));
+  }
+  std::vector<std::string> completed;  // the flashes asked for
+  std::vector<Int2> greyedRows;        // (group, row)
+  std::vector<Int2> greyedColumns;     // (column, group)
 };
 
 class RecordingHandler : public LevelBoardHandler {
@@ -135,7 +139,10 @@ TEST_F(LevelBoardTest, OneFillCompletingARowAndAColumnCountsTwoLinesOnce) {
   Fill(1, 0);  // the last cell of row 0 and of column 1
   EXPECT_EQ(handler.damage.back(), 2);
   EXPECT_EQ(handler.drops, (std::vector<std::string>{"row 0", "column 1"}));
+  // Each completed line is shown once, when it completes.
+  EXPECT_EQ(view.completed, (std::vector<std::string>{"row 0", "column 1"}));
   Fill(0, 1);
+  EXPECT_EQ(view.completed, (std::vector<std::string>{"row 0", "column 1", "row 1", "column 0"}));
   EXPECT_EQ(handler.damage.back(), 2);
   EXPECT_TRUE(board.RowsToComplete().empty());
   EXPECT_TRUE(board.ColumnsToComplete().empty());

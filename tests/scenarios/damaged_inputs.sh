@@ -16,7 +16,7 @@ printf 'until TITLE 10\nkey Return\nuntil MAP 10\ndump\n' >"$work/map.play"
 # The first level cannot be played: back on the map, the second one still plays.
 printf 'until TITLE 10\nkey Return\nuntil MAP 10\nkey Return\nuntil MAP 10\nexpect map.message != ""\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' >"$work/refused_level.play"
 # A chest won: the gold it gives stays within what the save holds.
-printf 'until TITLE 10\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 1\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
+printf 'until TITLE 10\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 3.2\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
 # A failed expectation prints what it found, the log included.
 printf 'until TITLE 10\nkey Return\nuntil MAP 10\ndump\nexpect log == nothing\n' >"$work/failed_expect.play"
 # A pointer far outside the window, on a level.

@@ -32,7 +32,7 @@ expect level.state == Play
 autosolve
 frames 2
 expect level.state == Won
-wait 1
+wait 3.2
 key Return
 until MAP 10
 expect map.selectedDone == false
@@ -52,7 +52,7 @@ expect level.state == Play
 autosolve
 frames 2
 expect level.state == Won
-wait 1
+wait 3.2
 key Return
 until MAP 10
 expect map.selectedDone == false
@@ -63,7 +63,7 @@ until LEVEL 10
 autosolve
 frames 2
 expect level.state == Won
-wait 1
+wait 3.2
 key Return
 until ENDING 10
 expect map.selectedDone == true

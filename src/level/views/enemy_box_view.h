@@ -65,6 +65,8 @@ class EnemyBoxView : public View {
   void PlayChestHit();
   void OpenChest();
   void SetFrozen(bool frozen);
+  // Where the coins a monster pays fly from: its slot's node.
+  engine::Node* CoinAnchor(int slot) const { return slot >= 0 && slot < PLACES ? slotNodes[slot] : nullptr; }
   // A point of the level's world (a grid cell) in this view's local canvas units.
   engine::Vec2 LocalPointOfWorld(engine::Vec2 world) const;
 

@@ -27,10 +27,13 @@ void HeroLifeView::SetMaxLife(int maxLife) {
 
 void HeroLifeView::SetLife(int life) {
   static const char* const pictures[] = {"Art/UI/heart_empty", "Art/UI/heart_half", "Art/UI/heart_full"};
+  // Looked up once: a hit during play then changes pictures without building a path.
+  for (int i = 0; i < 3; ++i)
+    if (!_heartPictures[i]) _heartPictures[i] = engine::Sprite::Load(pictures[i], 1);
   for (int i = 0; i < _hearts; ++i) {
     const int content = std::clamp(life, 0, 2);  // what this heart holds: none, half or full
     life -= content;
-    if (hearts[i]) hearts[i]->SetSprite(engine::Sprite::Load(pictures[content], 1));
+    if (hearts[i]) hearts[i]->SetSprite(_heartPictures[content]);
   }
 }
 
