@@ -26,12 +26,12 @@ void LevelBackgroundView::SetBackground(const std::string& spritePath) {
 void LevelBackgroundView::LateUpdate() {
   engine::Camera* camera = engine::Camera::Main();
   if (!renderer || !camera || !renderer->GetSprite()) return;
-  // Cover the whole view, keeping the picture's proportions.
+  // Cover the whole view and a margin past its edges, keeping the picture's proportions.
   const float viewH = camera->orthographicSize * 2;
-  const float viewW = viewH * camera->Aspect();
+  const float viewW = viewH * camera->Aspect() + 2 * margin;
   const engine::Vec2 size = renderer->GetSprite()->Size();
   if (size.x <= 0 || size.y <= 0) return;
-  const float k = std::max(viewW / size.x, viewH / size.y);
+  const float k = std::max(viewW / size.x, (viewH + 2 * margin) / size.y);
   renderer->SetDrawMode(engine::SpriteDrawMode::Sliced);
   renderer->SetSize({size.x * k, size.y * k});
 }

@@ -19,6 +19,9 @@ class Text;
 class LevelBackgroundView : public View {
  public:
   engine::SpriteRenderer* renderer = nullptr;
+  // World units the picture reaches past every edge of the view: more than the camera's hit
+  // shake ever moves, so a shake never shows the screen's edge.
+  float margin = 0.25f;
   void SetBackground(const std::string& spritePath);
 
  protected:
