@@ -17,6 +17,9 @@ printf 'until TITLE 10\nkey Return\nuntil MAP 10\ndump\n' >"$work/map.play"
 printf 'until TITLE 10\nkey Return\nuntil MAP 10\nkey Return\nuntil MAP 10\nexpect map.message != ""\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' >"$work/refused_level.play"
 # A chest won: the gold it gives stays within what the save holds.
 printf 'until TITLE 10\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 1\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
+# The title tells of a save kept aside on its first visit only.
+printf 'until TITLE 10\nexpect title.saveNotice != ""\ndump\nkey Return\nuntil MAP 10\nexpect title.saveNotice == ""\n' >"$work/title_notice.play"
+printf 'until TITLE 10\nexpect title.saveNotice == ""\nkey Return\nuntil MAP 10\nexpect save.gold == 10\n' >"$work/no_notice.play"
 # A failed expectation prints what it found, the log included.
 printf 'until TITLE 10\nkey Return\nuntil MAP 10\ndump\nexpect log == nothing\n' >"$work/failed_expect.play"
 # A pointer far outside the window, on a level.
@@ -98,6 +101,12 @@ prepare; printf '{"version":2,"gold":1e20,"preferences":{"IntValues":[{"id":"a",
 run save_ints_1e20 0 2 '"preferences.IntValues[0]" must be' "$work/level.play"
 prepare; printf '{"version":2,"levels":[{"id":"\xff\xfe"}]}' >"$data/save.json"
 run save_invalid_utf8_is_kept_aside 0 1 'save.json.damaged-' "$work/level.play"
+prepare; printf '{"version":2,"gold":' >"$data/save.json"
+run save_damaged_is_told_on_the_title 0 1 'and a new game begins' "$work/title_notice.play"
+prepare; printf '{"version":2,"gold":77}' >"$data/save.json.bak"; printf '{"version":2,"gold":7' >"$data/save.json"
+run save_damaged_goes_on_from_the_backup 0 1 '"gold":77' "$work/title_notice.play"
+prepare; printf '{"version":1,"gold":500}' >"$data/save.json"
+run save_version_1_is_kept_aside_quietly 0 0 'save.json.old-' "$work/no_notice.play"
 prepare; mkfifo "$data/save.json"
 run save_is_a_fifo 0 1 'not a regular file' "$work/level.play"
 prepare; ln -s /dev/zero "$data/save.json"
