@@ -150,6 +150,21 @@ TEST(Save, OutOfRangeValuesAreClampedOnLoad) {
   EXPECT_EQ(Save::FromJson(engine::Json::parse(R"({"gold":-5})")).Gold(), 0);
 }
 
+TEST(Save, MigrateDropsOnlySavesOlderThanVersionTwo) {
+  for (int version : {1, 0, -1}) {
+    Save old(version);
+    old.SetGold(500);
+    const Save migrated = Save::Migrate(old);
+    EXPECT_EQ(migrated.Version(), 2) << version;
+    EXPECT_EQ(migrated.Gold(), 10) << version;
+  }
+  for (int version : {2, 3}) {
+    Save kept(version);
+    kept.SetGold(500);
+    EXPECT_EQ(Save::Migrate(kept).ToJson().dump(), kept.ToJson().dump()) << version;
+  }
+}
+
 TEST(Save, GoldIsCappedWhenSetAndListenersHearTheStoredValue) {
   Save s;
   std::vector<int> heard;
