@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
+#include "story/game_state_title.h"
 
 namespace app {
 
@@ -100,6 +101,8 @@ engine::Json DumpGame() {
   if (GameStateLevel* level = running ? GameStateLevel::Current(*game) : nullptr; level && level->Board().Grid())
     d["level"] = DumpLevel(*level);
   if (running) {
+    if (auto* title = dynamic_cast<GameStateTitle*>(game->states.GetState(Game::StateID::TITLE)))
+      d["title"] = {{"saveNotice", title->SaveNoticeText()}};
     if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
       engine::Json m;
       m["state"] = game->states.GetCurrentState() == map ? "Idle" : "Hidden";

@@ -1,13 +1,12 @@
 #include "persistence/save.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <limits>
+#include <utility>
 
 #include "base/static_state.h"
-#include "engine/json_fields.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "persistence/save_file.h"
 
 namespace {
 std::string& SavePath() {
@@ -15,61 +14,16 @@ std::string& SavePath() {
   return path;
 }
 
-template <class V>
-engine::Json EntriesToJson(const std::vector<PlayerPrefsSaveData::Entry<V>>& entries) {
-  engine::Json a = engine::Json::array();
-  for (const auto& e : entries) a.push_back(engine::Json{{"id", e.id}, {"value", e.value}});
-  return a;
-}
-
-constexpr int kIntMin = std::numeric_limits<int>::min();
-constexpr int kIntMax = std::numeric_limits<int>::max();
-
-// One preference value of the store's type; a whole number for the ints, any finite number for
-// the floats, so no value reaches an unchecked conversion.
-bool PreferenceValue(const engine::Json& v, bool& out) { return v.is_boolean() && (out = v.get<bool>(), true); }
-bool PreferenceValue(const engine::Json& v, int& out) { return engine::JsonToInt(v, kIntMin, kIntMax, out); }
-bool PreferenceValue(const engine::Json& v, float& out) {
-  return engine::JsonToFloat(v, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(), out);
-}
-bool PreferenceValue(const engine::Json& v, std::string& out) {
-  return v.is_string() && (out = v.get<std::string>(), true);
-}
-
-template <class V>
-void EntriesFromJson(engine::JsonFields& fields, const char* key, std::vector<PlayerPrefsSaveData::Entry<V>>& out) {
-  const engine::Json* list = fields.Find(key);
-  if (!list) return;
-  if (!list->is_array()) return fields.Refuse(key, "a list of {\"id\", \"value\"} records");
-  for (size_t i = 0; i < list->size(); ++i) {
-    const engine::Json& e = (*list)[i];
-    PlayerPrefsSaveData::Entry<V> entry;
-    const auto id = e.is_object() ? e.find("id") : e.end();
-    const auto value = e.is_object() ? e.find("value") : e.end();
-    if (id == e.end() || !id->is_string() || value == e.end() || !PreferenceValue(*value, entry.value)) {
-      // A value of the wrong type is dropped; the rest of the store stays.
-      fields.Refuse(std::string(key) + "[" + std::to_string(i) + "]", "an \"id\" and a \"value\" of the list's type");
-      continue;
-    }
-    entry.id = id->get<std::string>();
-    out.push_back(std::move(entry));
+// The text of a save file as an object, or what is wrong with it.
+bool ParseObject(const std::string& text, engine::Json& json, std::string& damage) {
+  try {
+    json = engine::Json::parse(text);
+    if (json.is_object()) return true;
+    damage = "not an object";
+  } catch (const engine::Json::exception& e) {
+    damage = e.what();
   }
-}
-
-// A whole number in int range, or `fallback` (with an error when the field is there but is not
-// one); range rules of each field are applied by clamping afterwards, as documented.
-int IntField(engine::JsonFields& fields, const char* key, int fallback) {
-  int value = fallback;
-  fields.Int(key, value, kIntMin, kIntMax);
-  return value;
-}
-
-// An item number of a list; anything else is dropped.
-bool ItemNumber(const engine::Json& e, ItemID& out) {
-  int v = 0;
-  if (!engine::JsonToInt(e, 1, 6, v)) return false;
-  out = static_cast<ItemID>(v);
-  return true;
+  return false;
 }
 }  // namespace
 
@@ -85,38 +39,76 @@ const std::string& Save::Path() {
 }
 
 Save Save::Read() {
-  std::string text, why;
-  std::error_code ec;
-  // Error-code forms throughout: a data folder path the system cannot take is a new game, not an abort.
-  const auto status = std::filesystem::symlink_status(Path(), ec);
-  if (ec || !std::filesystem::exists(status)) {
-    if (ec && ec != std::errc::no_such_file_or_directory)
-      engine::Log::Error("Cannot read {0} ({1}); a new game starts.", Path(), ec.message());
+  const SaveFile file(Path());
+  file.RemoveStaleTemporaries();
+  // The backup, when the save itself cannot be used: only a whole save of a version this game
+  // reads; anything else is left where it is.
+  auto readBackup = [&file]() -> std::optional<Save> {
+    const SaveFile::Contents backup = file.ReadBackup();
+    engine::Json json;
+    std::string damage;
+    if (backup.kind != SaveFile::Contents::Kind::Read || !ParseObject(backup.bytes, json, damage)) return {};
+    Save s = FromJson(json, file.BackupPath());
+    if (s._version <= 1) return {};
+    return s;
+  };
+
+  const SaveFile::Contents main = file.Read();
+  if (main.kind == SaveFile::Contents::Kind::Missing) {
+    if (std::optional<Save> backup = readBackup()) {
+      engine::Log::Warning("{0} is missing; the game goes on from its backup {1}.", Path(), file.BackupPath());
+      return std::move(*backup);
+    }
     return Save(LAST_SAVE_VERSION);
   }
-  if (!engine::ReadWholeFile(Path(), text, &why)) {
-    // Not a file the game can read (a FIFO, a device, too large): left where it is, and the
-    // new game's save replaces it only through the usual atomic write.
-    engine::Log::Error("Cannot read {0} ({1}); a new game starts.", Path(), why);
-    return Save(LAST_SAVE_VERSION);
-  }
+
+  std::string damage = main.reason;
   engine::Json json;
-  std::string damage;
-  try {
-    json = engine::Json::parse(text);
-    if (!json.is_object()) damage = "not an object";
-  } catch (const engine::Json::exception& e) {
-    damage = e.what();
+  if (main.kind == SaveFile::Contents::Kind::Read && ParseObject(main.bytes, json, damage)) {
+    // A record of the wrong shape inside a readable file costs only that record: each bad
+    // field is one error and keeps a new game's value.
+    Save s = FromJson(json, Path());
+    if (s._version > 1) {
+      s._diskBytes = main.bytes;
+      s._diskSound = s._version >= LAST_SAVE_VERSION && s.ToJson().dump() == main.bytes;
+      return Migrate(std::move(s));
+    }
+    // Too old to read: a new game, but the player's old file is kept, not lost at the next write.
+    std::string why;
+    const int version = s._version;
+    Save fresh = Migrate(std::move(s));
+    const std::string aside = file.MoveAside("old", why);
+    if (aside.empty()) {
+      engine::Log::Error(
+          "{0} is a version {1} save, older than this game reads, and could not be moved aside ({2}); "
+          "a new game starts and the file is kept aside at the first write.",
+          Path(), version, why);
+      fresh._diskBytes = main.bytes;  // not sound: the first write keeps a copy of it
+    } else {
+      engine::Log::Warning(
+          "{0} is a version {1} save, older than this game reads; it was kept as {2} and a new game "
+          "starts.",
+          Path(), version, aside);
+    }
+    return fresh;
   }
-  if (!damage.empty()) {
-    // Keep the damaged file for the player instead of overwriting the only copy.
-    std::filesystem::rename(Path(), Path() + ".corrupt", ec);
-    engine::Log::Error("{0} is damaged ({1}); it was kept as {0}.corrupt and a new game starts.", Path(), damage);
-    return Save(LAST_SAVE_VERSION);
+
+  // Damaged or unreadable: moved aside under a name of its own, and the backup read instead.
+  std::string why;
+  const std::string aside = file.MoveAside("damaged", why);
+  std::optional<Save> backup = readBackup();
+  Save s = backup ? std::move(*backup) : Save(LAST_SAVE_VERSION);
+  const std::string next = backup ? "the game goes on from its backup " + file.BackupPath() : "a new game starts";
+  if (aside.empty()) {
+    engine::Log::Error("{0} cannot be read as a save ({1}) and could not be moved aside ({2}); {3}.", Path(), damage,
+                       why, next);
+    // A file that could be read but not moved is copied aside at the first write instead.
+    if (main.kind == SaveFile::Contents::Kind::Read) s._diskBytes = main.bytes, s._diskSound = false;
+  } else {
+    engine::Log::Error("{0} cannot be read as a save ({1}); it was kept as {2} and {3}.", Path(), damage, aside, next);
+    s._notice = SaveNotice{aside, backup.has_value()};
   }
-  // A record of the wrong shape inside a readable file costs only that record: each bad field
-  // is one error and keeps a new game's value.
-  return Migrate(FromJson(json, Path()));
+  return s;
 }
 
 Save Save::Migrate(Save fromSave) {
@@ -124,96 +116,41 @@ Save Save::Migrate(Save fromSave) {
   return fromSave;
 }
 
-bool Save::Write() const { return engine::WriteWholeFileAtomic(Path(), ToJson().dump()); }
-
-engine::Json Save::ToJson() const {
-  engine::Json j;
-  j["numMaxLifeItems"] = numMaxLifeItems;
-  j["map"] = engine::Json{{"currentWaypointIndex", map.currentWaypointIndex}};
-  j["version"] = _version;
-  j["gender"] = static_cast<int>(_gender);
-  engine::Json levels = engine::Json::array();
-  for (const LevelSave& l : _levels)
-    levels.push_back(engine::Json{{"id", l.id}, {"done", l.done}, {"rank", static_cast<int>(l.rank)}});
-  j["levels"] = levels;
-  engine::Json items = engine::Json::array();
-  for (ItemID i : _items.Items()) items.push_back(static_cast<int>(i));
-  j["items"] = engine::Json{{"_items", items}, {"_capacity", _items.Capacity()}};
-  engine::Json rewards = engine::Json::array();
-  for (ItemID i : _rewards) rewards.push_back(static_cast<int>(i));
-  j["rewards"] = rewards;
-  j["gold"] = _gold;
-  j["numMistakes"] = numMistakes;
-  j["numBeaten"] = numBeaten;
-  const PlayerPrefsSaveData prefs = _preferences.value_or(PlayerPrefsSaveData{});
-  j["preferences"] = engine::Json{{"BoolValues", EntriesToJson(prefs.BoolValues)},
-                                  {"IntValues", EntriesToJson(prefs.IntValues)},
-                                  {"FloatValues", EntriesToJson(prefs.FloatValues)},
-                                  {"StringValues", EntriesToJson(prefs.StringValues)}};
-  return j;
-}
-
-Save Save::FromJson(const engine::Json& j, const std::string& source) {
-  engine::JsonFields top(j, source);
-  Save s(IntField(top, "version", LAST_SAVE_VERSION));
-  s.numMaxLifeItems = std::clamp(IntField(top, "numMaxLifeItems", 0), 0, 2);
-  if (const engine::Json* m = top.Find("map")) {
-    engine::JsonFields map(*m, source, "map.");
-    if (!m->is_object()) top.Refuse("map", "an object");
-    s.map.currentWaypointIndex = std::max(0, IntField(map, "currentWaypointIndex", 0));
-  }
-  const int gender = IntField(top, "gender", 0);
-  s._gender = gender >= 0 && gender <= 2 ? static_cast<Gender>(gender) : Gender::None;
-  if (const engine::Json* l = top.Find("levels")) {
-    if (!l->is_array()) top.Refuse("levels", "a list of level records");
-    for (size_t i = 0; l->is_array() && i < l->size(); ++i) {
-      const engine::Json& e = (*l)[i];
-      engine::JsonFields level(e, source, "levels[" + std::to_string(i) + "].");
-      LevelSave rec;
-      if (!level.String("id", rec.id)) {
-        if (!level.Errors()) top.Refuse("levels[" + std::to_string(i) + "]", "a record with an \"id\"");
-        continue;
+bool Save::Write() {
+  const SaveFile file(Path());
+  const std::string bytes = ToJson().dump();
+  const SaveFile::Contents current = file.Read();
+  const std::string* previous = nullptr;
+  std::string reason;
+  if (current.kind == SaveFile::Contents::Kind::Read && current.bytes != bytes) {
+    // The file being replaced becomes the backup only when it is a sound save; anything else
+    // (edited by hand, damaged since, written by an older build) is kept aside first.
+    const bool sound = current.bytes == _diskBytes ? _diskSound : IsSound(current.bytes);
+    if (sound) {
+      previous = &current.bytes;
+    } else {
+      const std::string aside = file.CopyAside(current.bytes, "replaced", reason);
+      if (aside.empty()) {
+        engine::Log::Error(
+            "Cannot write {0}: the file there is not a save as this game writes it, and it could not "
+            "be kept aside ({1}); it stays as it is.",
+            Path(), reason);
+        return false;
       }
-      level.Bool("done", rec.done);
-      const int rank = IntField(level, "rank", 0);
-      rec.rank = rank >= 0 && rank <= 5 ? static_cast<Rank>(rank) : Rank::None;
-      s._levels.push_back(rec);
+      engine::Log::Warning("{0} was not a save as this game writes it; it was kept as {1} before the write.", Path(),
+                           aside);
     }
   }
-  if (const engine::Json* it = top.Find("items")) {
-    engine::JsonFields inventory(*it, source, "items.");
-    std::vector<ItemID> items;
-    ItemID item{};
-    if (const engine::Json* a = inventory.Find("_items"); a && a->is_array())
-      for (const auto& e : *a)
-        if (ItemNumber(e, item)) items.push_back(item);
-    const int capacity = IntField(inventory, "_capacity", InventoryList::INVENTORY_CAPACITY);
-    if (it->is_object())
-      s._items.SetContent(std::move(items), std::max(0, capacity));
-    else
-      top.Refuse("items", "an object");
+  if (!file.Replace(bytes, previous, reason)) {
+    if (!reason.empty()) engine::Log::Error("Cannot write {0} ({1}); the save there is unchanged.", Path(), reason);
+    return false;
   }
-  if (const engine::Json* r = top.Find("rewards")) {
-    ItemID item{};
-    if (!r->is_array()) top.Refuse("rewards", "a list of item numbers");
-    for (size_t i = 0; r->is_array() && i < r->size(); ++i)
-      if (ItemNumber((*r)[i], item)) s._rewards.push_back(item);
-  }
-  s._gold = std::clamp(IntField(top, "gold", 10), 0, MAX_GOLD);
-  s.numMistakes = std::max(0, IntField(top, "numMistakes", 0));
-  s.numBeaten = std::max(0, IntField(top, "numBeaten", 0));
-  if (const engine::Json* p = top.Find("preferences"); p && !p->is_object()) top.Refuse("preferences", "an object");
-  if (const engine::Json* p = top.Find("preferences"); p && p->is_object()) {
-    engine::JsonFields store(*p, source, "preferences.");
-    PlayerPrefsSaveData prefs;
-    EntriesFromJson(store, "BoolValues", prefs.BoolValues);
-    EntriesFromJson(store, "IntValues", prefs.IntValues);
-    EntriesFromJson(store, "FloatValues", prefs.FloatValues);
-    EntriesFromJson(store, "StringValues", prefs.StringValues);
-    s._preferences = std::move(prefs);
-  }
-  return s;
+  _diskBytes = bytes;
+  _diskSound = true;
+  return true;
 }
+
+std::optional<SaveNotice> Save::TakeNotice() { return std::exchange(_notice, std::nullopt); }
 
 PlayerPrefsSaveData& Save::GetPlayerPrefs() {
   if (!_preferences) _preferences.emplace();
@@ -233,9 +170,29 @@ bool Save::IsLevelDone(const std::string& id) const {
   return false;
 }
 
+bool Save::HasReward(ItemID item) const { return std::find(_rewards.begin(), _rewards.end(), item) != _rewards.end(); }
+
+int Save::CountReward(ItemID item) const {
+  return static_cast<int>(std::count(_rewards.begin(), _rewards.end(), item));
+}
+
+void Save::RemoveReward(ItemID item) {
+  if (const auto it = std::find(_rewards.begin(), _rewards.end(), item); it != _rewards.end()) _rewards.erase(it);
+}
+
 void Save::SetGold(int value) {
   _gold = std::min(value, MAX_GOLD);
   onGoldChanged.Invoke(_gold);
+}
+
+int Save::GetCompletionPercent() const {
+  const auto done = std::count_if(_levels.begin(), _levels.end(), [](const LevelSave& l) { return l.done; });
+  // Single precision, as the completion has always been counted: 121 records give 100.
+  return static_cast<int>(static_cast<float>(done) / static_cast<float>(LEVEL_COUNT) * 100.0f);
+}
+
+void Save::AddMaxLifeItem() {
+  if (numMaxLifeItems < MAX_LIFE_ITEMS) ++numMaxLifeItems;
 }
 
 // Reset with the rest of the process-wide state (base/static_state.h).

@@ -1,4 +1,5 @@
-// The title screen: the game's name, its emblem and the prompt to start.
+// The title screen: the game's name, its emblem, the prompt to start, and a line at the top the
+// title state fills when the save had to keep a damaged file aside.
 #include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/render/sprite.h"
@@ -28,6 +29,8 @@ void BuildTitleScene(engine::Scene& scene) {
                TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -140}, {1400, 60});
   UI::MakeText(canvas, "Prompt", engine::Localization::Translate("TITLE_PRESS_START"), 44, UI::Palette::Light,
                TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.0f), {0, 170}, {1400, 70});
+  UI::MakeText(canvas, "SaveNotice", "", 30, UI::Palette::Gold, TextAnchor::MiddleCenter,
+               UI::Anchors::Point(0.5f, 1.0f), {0, -90}, {1500, 130});
 }
 
 void BuildStoryScene(engine::Scene& scene, const char* caption) {
