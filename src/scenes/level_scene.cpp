@@ -1,10 +1,7 @@
 // The level scene (its camera and the prefab list) and the level's main content, copied at
 // every level load: the background, the grid, the level name, the pause menu and the outcome.
 #include "core/level_prefabs.h"
-#include "effects/anim_kinds.h"
-#include "effects/small_effects.h"
 #include "effects/sprite_shine_fx.h"
-#include "effects/timed_components.h"
 #include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/render/camera.h"
@@ -19,12 +16,12 @@
 #include "grid_view/sprite_grid_view_builder.h"
 #include "level/fx/fx_hit_player.h"
 #include "level/fx/fx_manager.h"
-#include "level/fx/fx_play.h"
 #include "level/views/enemy_box_view.h"
 #include "level/views/hero_life_view.h"
 #include "level/views/hit_shake.h"
 #include "level/views/inventory_view.h"
 #include "level/views/level_views.h"
+#include "scenes/level_fx.h"
 #include "scenes/scenes.h"
 #include "ui/aspect_placement.h"
 #include "ui/button_effect_scale.h"
@@ -274,120 +271,6 @@ void BuildOutcomeView(engine::Node* canvas) {
   content->SetActive(false);
 }
 
-// Effects --------------------------------------------------------------------------------------
-
-engine::AnimationCurve Rising() { return engine::AnimationCurve::Linear(0, 0, 1, 1); }
-// Full for most of the play, then gone.
-engine::AnimationCurve FadingLate() {
-  engine::AnimationCurve c({{0, 1, 0, 0}, {0.55f, 1, 0, 0}, {1, 0, 0, 0}});
-  c.MakeLinear();
-  return c;
-}
-
-template <class A>
-A* AddAnim(engine::Node* node, float duration, engine::AnimationCurve curve) {
-  auto* a = node->AddComponent<A>();
-  a->duration = duration;
-  a->animCurve = std::move(curve);
-  return a;
-}
-
-// A UI effect: a rectangle that plays its animations when spawned and retires after `life`.
-engine::Node* MakeUiFx(engine::Node* parent, const std::string& name, engine::Vec2 size, float life) {
-  engine::Node* node = UI::MakeRect(parent, name, UI::Anchors::Point(0.5f, 0.5f), {0, 0}, size);
-  node->AddComponent<FxPlay>();
-  node->AddComponent<DisableAfterTime>()->lifetime = life;
-  return node;
-}
-
-engine::ui::Image* AddPicture(engine::Node* node, const char* sprite) {
-  auto* image = node->AddComponent<engine::ui::Image>();
-  image->SetSprite(engine::Sprite::Load(sprite, 1));
-  image->preserveAspect = true;
-  image->raycastTarget = false;
-  return image;
-}
-
-// A coin paid by a hit monster, flying on an arc to the hero.
-engine::Node* MakeCoinFx(engine::Node* parent) {
-  constexpr float FLIGHT = 0.6f;
-  engine::Node* node = MakeUiFx(parent, "FxCoin", {72, 72}, FLIGHT);
-  AddPicture(node, "Art/UI/coin");
-  AddAnim<AnimMoveToXY>(node, FLIGHT, Rising())->ySinOffsetFactor = 110;
-  AddAnim<AnimScaleTo>(node, FLIGHT, Rising())->endValue = 0.55f;
-  return node;
-}
-
-// A coin the chest takes: it hops off the gold display and fades, with the amount beside it.
-engine::Node* MakeCoinLossFx(engine::Node* parent) {
-  constexpr float LIFE = 0.7f;
-  engine::Node* node = MakeUiFx(parent, "FxCoinLoss", {64, 64}, LIFE);
-  AddPicture(node, "Art/UI/coin");
-  AddAnim<AnimMoveToXY>(node, LIFE, Rising())->ySinOffsetFactor = 50;
-  AddAnim<AnimAlpha>(node, LIFE, FadingLate());
-  auto* text = UI::MakeText(node, "Amount", "", 44, {1.0f, 0.8f, 0.3f, 1}, TextAnchor::MiddleLeft,
-                            UI::Anchors::Point(0.5f, 0.5f), {90, 0}, {120, 60});
-  node->AddComponent<TextRef>()->uguiText = text;
-  return node;
-}
-
-// A hit's burst near the hero: it pops and fades. `variants` pictures, one shown per hit.
-engine::Node* MakeHitFx(engine::Node* parent, const std::string& name, float side,
-                        std::initializer_list<const char*> variants) {
-  constexpr float LIFE = 0.45f;
-  engine::Node* node = MakeUiFx(parent, name, {side, side}, LIFE);
-  AddAnim<AnimScale>(node, LIFE, Rising())->amplitude = 0.35f;
-  auto* pick = node->AddComponent<FxVariants>();
-  pick->root = node;
-  for (const char* sprite : variants) {
-    engine::Node* v = UI::MakeRect(node, "Variant", UI::Anchors::Stretch(), {0, 0}, {0, 0});
-    AddPicture(v, sprite);
-    AddAnim<AnimAlpha>(v, LIFE, FadingLate());
-  }
-  pick->ShowOne(0);
-  return node;
-}
-
-// Where the boss's blast lands on the grid, in the world: a ring that widens and fades.
-engine::Node* MakeBlastFx(engine::Node* parent) {
-  constexpr float LIFE = 0.5f;
-  engine::Node* node = parent->CreateChild("FxBossBlast");
-  node->SetLocalScale({0.6f, 0.6f, 1});
-  auto* sprite = node->AddComponent<engine::SpriteRenderer>();
-  sprite->SetSprite(engine::Sprite::Load("Art/Fx/blast", 1));
-  sprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  sprite->SetSize({1.6f, 1.6f});
-  sprite->SetSortingOrder(6);
-  node->AddComponent<FxPlay>();
-  node->AddComponent<DisableAfterTime>()->lifetime = LIFE;
-  AddAnim<AnimScaleTo>(node, LIFE, Rising())->endValue = 1.3f;
-  AddAnim<AnimAlpha>(node, LIFE, FadingLate());
-  return node;
-}
-
-// The level's effects, their copies made now (at every level load) so that play makes none.
-FxManager* BuildFx(engine::Node* hud, SpriteGridView* grid) {
-  engine::Node* layer = UI::MakeRect(hud, "Effects", UI::Anchors::Stretch(), {0, 0}, {0, 0});
-  auto* fx = layer->AddComponent<FxManager>();
-  fx->Register(FxID::Coin, MakeCoinFx);
-  fx->Register(FxID::CoinLoss, MakeCoinLossFx);
-  fx->Register(FxID::HitMiss, [](engine::Node* p) { return MakeHitFx(p, "FxHitMiss", 150, {"Art/Fx/hit_miss"}); });
-  fx->Register(FxID::HitNormal, [](engine::Node* p) {
-    return MakeHitFx(p, "FxHitNormal", 170, {"Art/Fx/hit_0", "Art/Fx/hit_1"});
-  });
-  fx->Register(FxID::HitCritical, [](engine::Node* p) {
-    return MakeHitFx(p, "FxHitCritical", 230, {"Art/Fx/critical_0", "Art/Fx/critical_1"});
-  });
-  fx->Register(FxID::BossSpecial, MakeBlastFx);
-  // Two lines at once pay two coins, and quick hands finish lines faster than a coin flies.
-  fx->Prepare(FxID::Coin, layer, 8);
-  fx->Prepare(FxID::CoinLoss, layer, 3);
-  fx->Prepare(FxID::HitMiss, layer, 2);
-  fx->Prepare(FxID::HitNormal, layer, 2);
-  fx->Prepare(FxID::HitCritical, layer, 2);
-  if (grid && grid->rootFx) fx->Prepare(FxID::BossSpecial, grid->rootFx, 2);
-  return fx;
-}
 }  // namespace
 
 engine::Node* BuildLevelMainContent(engine::Node* parent) {
@@ -410,7 +293,7 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   EnemyBoxView* enemyBox = nullptr;
   BuildEnemyBox(hud, enemyBox);
   HeroLifeView* hero = BuildHeroLife(hud, enemyBox);
-  FxManager* fx = BuildFx(hud, gridNode->GetComponent<SpriteGridView>());
+  FxManager* fx = BuildLevelFx(hud, gridNode->GetComponent<SpriteGridView>());
   // Hits show their burst just above the hearts (the heart lost stays in sight), on the
   // effects layer.
   engine::Node* hitFxNode = hero->heartsRoot->CreateChild("FXHitPlayer");
