@@ -245,26 +245,26 @@ void BuildOutcomeView(engine::Node* canvas) {
   auto* view = root->AddComponent<LevelOutcomeView>();
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
-  UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {900, 900}, UI::Palette::Paper);
+  UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {900, 960}, UI::Palette::Paper);
   view->title = UI::MakeText(content, "Title", "", 80, UI::Palette::Ink, TextAnchor::MiddleCenter,
-                             UI::Anchors::Point(0.5f, 0.5f), {0, 350}, {880, 110});
+                             UI::Anchors::Point(0.5f, 0.5f), {0, 380}, {880, 110});
   view->picture =
-      UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 50}, {440, 440}, UI::Palette::Light);
+      UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 70}, {440, 440}, UI::Palette::Light);
   view->picture->preserveAspect = true;
   view->prompt = UI::MakeText(content, "Prompt", "", 38, {0.35f, 0.28f, 0.2f, 1}, TextAnchor::MiddleCenter,
-                              UI::Anchors::Point(0.5f, 0.5f), {0, -318}, {880, 56});
+                              UI::Anchors::Point(0.5f, 0.5f), {0, -300}, {880, 56});
   view->stats = UI::MakeText(content, "Stats", "", 36, UI::Palette::Ink, TextAnchor::MiddleCenter,
-                             UI::Anchors::Point(0.5f, 0.5f), {0, -212}, {880, 56});
+                             UI::Anchors::Point(0.5f, 0.5f), {0, -190}, {880, 56});
   view->gold = UI::MakeText(content, "Gold", "", 44, {0.72f, 0.5f, 0.1f, 1}, TextAnchor::MiddleCenter,
-                            UI::Anchors::Point(0.5f, 0.5f), {0, -266}, {880, 56});
+                            UI::Anchors::Point(0.5f, 0.5f), {0, -244}, {880, 56});
   // Buttons for the mouse and touch; the keys and the pad have them too.
-  view->winButtons = UI::MakeRect(content, "WinButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -392}, {880, 100});
+  view->winButtons = UI::MakeRect(content, "WinButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -400}, {880, 100});
   view->winButtons->AddComponent<Zuvo::Menu>();
   MakeMenuButton(view->winButtons, "GoOn", "level_go_on", Zuvo::ButtonID::NEXT_LEVEL, 0);
   view->lossLine =
       UI::MakeText(content, "LossLine", engine::Localization::Translate("level_lost_line"), 40, {0.35f, 0.28f, 0.2f, 1},
-                   TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 170}, {860, 120});
-  view->lossButtons = UI::MakeRect(content, "LossButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -40}, {880, 220});
+                   TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 170}, {860, 160});
+  view->lossButtons = UI::MakeRect(content, "LossButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -110}, {880, 220});
   view->lossButtons->AddComponent<Zuvo::Menu>();
   MakeMenuButton(view->lossButtons, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 60);
   MakeMenuButton(view->lossButtons, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -50);
