@@ -90,16 +90,33 @@ bool RenderDevice::FindRect(const DrawList& list, const DrawCommand& c, RectQuad
 }
 
 namespace {
-// One device at a time draws (one backend); a plain pointer, safe during static teardown.
-RenderDevice* s_live = nullptr;
+// The devices alive: one for the game's backend, more only in tests. A texture's GPU copy belongs
+// to one of them at a time. Plain pointers in a fixed array, safe during static teardown.
+constexpr int MAX_DEVICES = 8;
+RenderDevice* s_live[MAX_DEVICES] = {};
 uint64_t s_nextId = 1;
 }  // namespace
+
+void RenderDevice::Release(const Texture& t) {
+  if (!t._native) return;
+  for (RenderDevice* d : s_live)
+    if (d && d->_id == t._nativeDevice) {
+      SDL_DestroyTexture(static_cast<SDL_Texture*>(t._native));
+      d->_uploaded.erase(&t);
+    }
+  t._native = nullptr;
+  t._nativeDevice = 0;
+}
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _id(s_nextId++) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   _padTextures = _renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  s_live = this;
+  for (RenderDevice*& slot : s_live)
+    if (!slot) {
+      slot = this;
+      break;
+    }
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(Int2 size) {
@@ -129,17 +146,11 @@ RenderDevice::~RenderDevice() {
   _uploaded.clear();
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_surface) SDL_FreeSurface(_surface);
-  if (s_live == this) s_live = nullptr;
+  for (RenderDevice*& slot : s_live)
+    if (slot == this) slot = nullptr;
 }
 
-void RenderDevice::ForgetTexture(const Texture& t) {
-  if (!t._native) return;
-  if (s_live && t._nativeDevice == s_live->_id) {
-    SDL_DestroyTexture(static_cast<SDL_Texture*>(t._native));
-    s_live->_uploaded.erase(&t);
-  }
-  t._native = nullptr;
-}
+void RenderDevice::ForgetTexture(const Texture& t) { Release(t); }
 
 Int2 RenderDevice::OutputSize() const {
   int w = 0, h = 0;
@@ -152,7 +163,8 @@ SDL_Texture* RenderDevice::Prepare(const Texture& t) {
     return static_cast<SDL_Texture*>(t._native);
   const Picture& p = t._picture;
   if (p.Empty() || p.rgba.size() < static_cast<size_t>(p.width) * p.height * 4) return nullptr;
-  SDL_Texture* native = t._nativeDevice == _id ? static_cast<SDL_Texture*>(t._native) : nullptr;
+  if (t._nativeDevice != _id) Release(t);  // another device's copy goes; this one makes its own
+  SDL_Texture* native = static_cast<SDL_Texture*>(t._native);
   const int pad = _padTextures ? 1 : 0;
   const int width = p.width + pad, height = p.height + pad;
   if (native) {

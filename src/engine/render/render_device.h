@@ -51,6 +51,8 @@ class RenderDevice {
 
   // Called by a texture that dies, so its GPU copy goes with it.
   static void ForgetTexture(const Texture& texture);
+  // Destroys the texture's GPU copy on whichever device holds it.
+  static void Release(const Texture& texture);
 
  private:
   SDL_Renderer* _renderer;
