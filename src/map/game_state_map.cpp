@@ -70,6 +70,11 @@ void GameStateMap::ReadLevelList(const engine::Json& json, const std::string& fi
   }
 }
 
+bool GameStateMap::IsJourneyEnd(const std::string& levelName, const core::LevelDescriptionRegistry* levels) {
+  return levels && !levels->descriptionNames.empty() && !levelName.empty() &&
+         levels->descriptionNames.back() == levelName;
+}
+
 void GameStateMap::ReadChoices() {
   const char* file = "Map/levels.json";
   auto json = engine::Resources::LoadJson("Map/levels");
@@ -115,8 +120,8 @@ void GameStateMap::Update(float) {
     _message.clear();
     const Quest* quest = c.quest >= 0 ? &_quests[static_cast<size_t>(c.quest)] : nullptr;
     if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(quest, _game->save.IsLevelDone(c.levelName));
-    _game->states.Play<Game::StateID::LEVEL>(
-        GameStateLevelInputs(_selected, c.levelName, _selected == n - 1, c.biome, quest));
+    _game->states.Play<Game::StateID::LEVEL>(GameStateLevelInputs(
+        _selected, c.levelName, IsJourneyEnd(c.levelName, _game->levelDescriptions.get()), c.biome, quest));
   }
 }
 

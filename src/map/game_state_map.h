@@ -15,6 +15,10 @@ class MapShellView;
 // The world map. Its scene stays loaded for the whole run; the state shows its roots while it
 // is current. Until the world map's waypoints arrive, it offers the levels listed in
 // Map/levels.json in a row: left and right choose one, confirming plays it.
+namespace core {
+class LevelDescriptionRegistry;
+}
+
 class GameStateMap : public GameState, public MapMessageSink {
  public:
   struct LevelChoice {
@@ -28,6 +32,10 @@ class GameStateMap : public GameState, public MapMessageSink {
   // naming the file and the entry, and is left out.
   static void ReadLevelList(const engine::Json& json, const std::string& file, std::vector<LevelChoice>& choices,
                             std::deque<Quest>& quests);
+  // Whether winning `levelName` ends the journey and plays the ending: it is the world's very
+  // last level, the last one the level descriptions name. This list offers only some of the
+  // levels, so its own last entry ends nothing.
+  static bool IsJourneyEnd(const std::string& levelName, const core::LevelDescriptionRegistry* levels);
   void Load() override;
   LoadState GetLoadState() override { return _loadState; }
   void Enter() override;

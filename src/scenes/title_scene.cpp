@@ -1,34 +1,158 @@
-// The title screen: the game's name, its emblem, the prompt to start, and a line at the top the
-// title state fills when the save had to keep a damaged file aside.
+// The title screen: the game's name, its emblem and the menu, with the credits over it, and a
+// line at the top the title state fills when the save had to keep a damaged file aside.
 #include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/render/sprite.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "scenes/scenes.h"
+#include "story/credits_view.h"
+#include "story/view_title.h"
+#include "ui/button_effect_scale.h"
+#include "ui/button_selector.h"
+#include "ui/enable_for_platform.h"
+#include "ui/menu.h"
+#include "ui/menu_button.h"
+#include "ui/selection_notifier.h"
 #include "ui/ui_builder.h"
 
 namespace scenes {
 
+namespace {
+using engine::ui::TextAnchor;
+
+constexpr engine::Vec2 BUTTON_SIZE{520, 76};
+constexpr float BUTTON_STEP = 100;  // from one button's centre to the next
+
+// A button in the pause menu's look: paper, gold when selected, swelling while held.
+Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
+                                  Zuvo::ButtonID id, engine::Vec2 position) {
+  auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), position, BUTTON_SIZE, UI::Palette::Light);
+  auto* button = image->GetNode()->AddComponent<Zuvo::MenuButton>();
+  button->eventID = id;
+  button->targetGraphic = image;
+  button->colors.normalColor = {0.93f, 0.88f, 0.76f, 1};
+  button->colors.highlightedColor = {1.0f, 0.93f, 0.70f, 1};
+  button->colors.selectedColor = UI::Palette::Gold;
+  button->colors.pressedColor = {0.85f, 0.70f, 0.30f, 1};
+  UI::MakeText(image->GetNode(), "Label", engine::Localization::Translate(term), 38, UI::Palette::Ink,
+               TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* press = image->GetNode()->AddComponent<ButtonEffectScale>();
+  press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
+  press->pressLocalScale = 1.08f;
+  image->GetNode()->AddComponent<Zuvo::SelectionNotifier>();
+  return button;
+}
+
+// A light frame behind whichever of `buttons` holds the selection.
+void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*>& buttons) {
+  std::vector<Zuvo::SelectionNotifier*> notifiers;
+  for (Zuvo::MenuButton* b : buttons)
+    if (auto* n = b->GetNode()->GetComponent<Zuvo::SelectionNotifier>()) notifiers.push_back(n);
+  engine::Node* frame = UI::MakeRect(parent, "SelectionFrame", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {0, 0});
+  UI::MakePanel(frame, "Glow", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {BUTTON_SIZE.x + 28, BUTTON_SIZE.y + 24},
+                UI::Palette::Paper)
+      ->raycastTarget = false;
+  auto* selector = frame->AddComponent<Zuvo::ButtonSelector>();
+  selector->notifiers = std::move(notifiers);
+  selector->placement = Zuvo::ButtonSelector::Placement::FirstSibling;  // behind the buttons
+  Zuvo::ShowFrameChildren(frame, false);
+}
+
+ViewTitle* BuildTitleView(engine::Node* canvas) {
+  engine::Node* root = UI::MakeRect(canvas, "TitleView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* view = root->AddComponent<ViewTitle>();
+  engine::Node* menuNode = UI::MakeRect(root, "Menu", UI::Anchors::Point(0.5f, 0.5f), {0, -135}, {0, 0});
+  view->menu = menuNode->AddComponent<Zuvo::Menu>();
+  view->menuGroup = menuNode->AddComponent<engine::ui::CanvasGroup>();
+  // Entries top to bottom. The options screen, when it comes, takes ButtonID::OPTIONS just above
+  // the credits (and the how-to-play screen ButtonID::TUTORIAL above it), each with its view in
+  // `subViews`; the menu links whatever buttons it finds.
+  auto* play = MakeTitleButton(menuNode, "Play", "BTN_START_GAME", Zuvo::ButtonID::PLAY, {0, 0});
+  auto* credits = MakeTitleButton(menuNode, "Credits", "BTN_CREDITS", Zuvo::ButtonID::CREDITS, {0, -BUTTON_STEP});
+  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -2 * BUTTON_STEP});
+  // Closing the application is for the desktop; phones leave by their own means.
+  auto* platform = quit->GetNode()->AddComponent<EnableForPlatform>();
+  platform->enableOnStandalone = true;
+  platform->enableOnMobile = false;
+  platform->selfApply = true;
+  view->buttons = {play, credits, quit};
+  view->textNewOrContinue = play->GetNode()->Child(0)->GetComponent<engine::ui::Text>();
+  AddSelectionFrame(menuNode, view->buttons);
+  return view;
+}
+
+// A centred line of the credits; `y` from the card's top.
+void CreditLine(engine::Node* card, const std::string& name, const std::string& text, int size, engine::Color color,
+                float y) {
+  UI::MakeText(card, name, text, size, color, TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, y},
+               {880, static_cast<float>(size) + 16});
+}
+
+CreditsView* BuildCreditsView(engine::Node* canvas) {
+  auto Translate = [](const char* term) { return engine::Localization::Translate(term); };
+  engine::Node* root = UI::MakeRect(canvas, "CreditsView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* view = root->AddComponent<CreditsView>();
+  engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
+  engine::Node* card =
+      UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {940, 900}, UI::Palette::Ink)->GetNode();
+  const engine::Color heading = UI::Palette::Gold;
+  const engine::Color body = UI::Palette::Paper;
+  float y = -70;
+  CreditLine(card, "Title", Translate("CREDITS_TITLE"), 60, heading, y);
+  y -= 90;
+  CreditLine(card, "MadeBy", Translate("CREDITS_MADE_BY"), 34, body, y);
+  y -= 46;
+  CreditLine(card, "Team", Translate("CREDITS_TEAM"), 40, heading, y);
+  y -= 80;
+  CreditLine(card, "BuiltWith", Translate("CREDITS_BUILT_WITH"), 34, body, y);
+  // Library names are names: never translated.
+  for (const char* line : {"SDL2, SDL2_image, SDL2_ttf, SDL2_mixer", "nlohmann json  ·  fmt  ·  CLI11",
+                           "GoogleTest  ·  libpng  ·  pugixml"}) {
+    y -= 46;
+    CreditLine(card, "Library", line, 32, heading, y);
+  }
+  y -= 80;
+  CreditLine(card, "FontsBy", Translate("CREDITS_FONTS"), 34, body, y);
+  for (const char* line : {"DejaVu Sans (fonts-dejavu-core)", "WenQuanYi Micro Hei (fonts-wqy-microhei)"}) {
+    y -= 46;
+    CreditLine(card, "Font", line, 32, heading, y);
+  }
+  y -= 80;
+  CreditLine(card, "Thanks", Translate("CREDITS_THANKS"), 34, body, y);
+
+  engine::Node* backRow = UI::MakeRect(card, "BackRow", UI::Anchors::Point(0.5f, 0), {0, 80}, {0, 0});
+  backRow->AddComponent<Zuvo::Menu>();
+  view->backButton = MakeTitleButton(backRow, "Back", "CREDITS_BACK", Zuvo::ButtonID::NONE, {0, 0});
+  AddSelectionFrame(backRow, {view->backButton});
+  content->SetActive(false);
+  return view;
+}
+}  // namespace
+
 void BuildTitleScene(engine::Scene& scene) {
-  using engine::ui::TextAnchor;
   engine::Node* canvas = UI::MakeCanvasRoot(scene, "TitleCanvas", 0);
   UI::MakePanel(canvas, "Backdrop", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.13f, 0.10f, 0.16f, 1});
-  UI::MakePanel(canvas, "Band", UI::Anchors{{0, 0.5f}, {1, 0.5f}}, {0, 40}, {0, 420}, {0.20f, 0.15f, 0.22f, 1});
+  UI::MakePanel(canvas, "Band", UI::Anchors{{0, 0.5f}, {1, 0.5f}}, {0, 170}, {0, 440}, {0.20f, 0.15f, 0.22f, 1});
 
   auto* emblem =
-      UI::MakePanel(canvas, "Emblem", UI::Anchors::Point(0.5f, 0.5f), {0, 190}, {270, 243}, UI::Palette::Light);
+      UI::MakePanel(canvas, "Emblem", UI::Anchors::Point(0.5f, 0.5f), {0, 300}, {270, 243}, UI::Palette::Light);
   emblem->SetSprite(engine::Sprite::Load("Art/UI/title_emblem", 1));
   emblem->preserveAspect = true;
 
   UI::MakeText(canvas, "TitleShadow", "Nonoquest", 150, {0.05f, 0.03f, 0.06f, 1}, TextAnchor::MiddleCenter,
-               UI::Anchors::Point(0.5f, 0.5f), {6, -36}, {1400, 200});
+               UI::Anchors::Point(0.5f, 0.5f), {6, 84}, {1400, 200});
   UI::MakeText(canvas, "Title", "Nonoquest", 150, UI::Palette::Gold, TextAnchor::MiddleCenter,
-               UI::Anchors::Point(0.5f, 0.5f), {0, -30}, {1400, 200});
+               UI::Anchors::Point(0.5f, 0.5f), {0, 90}, {1400, 200});
   UI::MakeText(canvas, "Subtitle", engine::Localization::Translate("TITLE_SUBTITLE"), 40, UI::Palette::Paper,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -140}, {1400, 60});
-  UI::MakeText(canvas, "Prompt", engine::Localization::Translate("TITLE_PRESS_START"), 44, UI::Palette::Light,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.0f), {0, 170}, {1400, 70});
+               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -15}, {1400, 60});
+
+  ViewTitle* title = BuildTitleView(canvas);
+  CreditsView* credits = BuildCreditsView(canvas);  // drawn over the title
+  title->subViews = {{Zuvo::ButtonID::CREDITS, credits}};
   UI::MakeText(canvas, "SaveNotice", "", 30, UI::Palette::Gold, TextAnchor::MiddleCenter,
                UI::Anchors::Point(0.5f, 1.0f), {0, -90}, {1500, 130});
 }

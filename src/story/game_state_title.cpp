@@ -1,15 +1,38 @@
 #include "story/game_state_title.h"
 
 #include "core/game.h"
+#include "core/quest.h"
+#include "engine/engine.h"
 #include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "story/view_title.h"
+#include "toolkit/event_dispatcher.h"
+#include "ui/view.h"
+
+void GameStateTitle::DeclareInjections(Zuvo::Injector& in) { in.Field(titleView); }
 
 void GameStateTitle::Enter() {
   engine::Time::SetTimeScale(1);
+  _mustExit = false;
   ShowRootGameObjects(true);
+  View::binder.InjectAll(*this);
+  if (titleView) {
+    for (const ViewTitle::SubView& sub : titleView->subViews)
+      if (sub.view) sub.view->SetVisible(false);
+    // Shown afresh, so that the menu starts on its first entry and the input delay restarts.
+    titleView->SetVisible(false);
+    titleView->SetVisible(true);
+    titleView->Refresh(CanContinue());
+  }
+  if (!_listening) {
+    Zuvo::EventDispatcher::Global().AddListener(this, &GameStateTitle::OnMenuButton);
+    _listening = true;
+  }
+  if (auto* quests = Game::models.Find<QuestStateModel>()) quests->currentQuest = nullptr;
   if (const std::optional<SaveNotice> notice = _game->save.TakeNotice()) {
     std::string text = engine::Localization::Translate(notice->fromBackup ? "TITLE_SAVE_KEPT_ASIDE_BACKUP"
                                                                           : "TITLE_SAVE_KEPT_ASIDE_NEW_GAME");
@@ -19,14 +42,61 @@ void GameStateTitle::Enter() {
   }
 }
 
-void GameStateTitle::Exit() { ShowSaveNotice(""); }
-
-void GameStateTitle::Update(float) {
-  if (_game->states.IsChanging()) return;
-  if (_game->inputs->GetActionStart(InputAction::UI_OK)) _game->states.Play(Game::StateID::MAP);
+void GameStateTitle::Exit() {
+  Leave();
+  ShowSaveNotice("");
 }
 
-void GameStateTitle::Unload() { ShowRootGameObjects(false); }
+void GameStateTitle::Leave() {
+  if (!_listening) return;
+  Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateTitle::OnMenuButton);
+  _listening = false;
+}
+
+bool GameStateTitle::CanContinue() const { return _game->save.GetGender() != Gender::None; }
+
+void GameStateTitle::OnMenuButton(MenuButtonEvent e) {
+  using Zuvo::ButtonID;
+  if (_game->states.IsChanging()) return;
+  switch (e.id) {
+    case ButtonID::PLAY:
+      Leave();
+      _mustExit = true;
+      PlayDelayed(PLAY_DELAY);
+      break;
+    case ButtonID::QUIT:
+      // The engine's quit runs the same steps as closing the window: the save is written.
+      Leave();
+      engine::Engine::RequestQuit();
+      break;
+    default:
+      if (View* sub = titleView ? titleView->SubViewFor(e.id) : nullptr) sub->SetVisible(true);
+      break;
+  }
+}
+
+void GameStateTitle::PlayDelayed(float delay) {
+  _playDelay.Clear();
+  // The intro and its choice of hero are not in the game yet: a new game, like one under way,
+  // goes on to the map.
+  _playDelay.Call(delay, [this] { _game->states.Play(Game::StateID::MAP); });
+  _game->taskRunner.Run(&_playDelay);
+}
+
+void GameStateTitle::LateUpdate(float) {
+  if (!_mustExit) return;
+  // No key, pad or pointer acts on the title while it waits to be left.
+  if (titleView) titleView->StopInput();
+  if (auto* events = engine::ui::EventSystem::Current()) events->sendNavigationEvents = false;
+  Leave();
+  _mustExit = false;
+}
+
+void GameStateTitle::Unload() {
+  _game->taskRunner.Kill(&_playDelay);
+  if (titleView) titleView->SetVisible(false);
+  ShowRootGameObjects(false);
+}
 
 void GameStateTitle::ShowSaveNotice(const std::string& text) {
   _saveNotice = text;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Quest conditions in a level: a Perfect quest fails at the first wrong fill and a Timer quest
 # when its time has run out, counted from the first grid input; the level goes on, and a win
-# then does not mark the level done. Runs on a copy of the content whose map offers quests.
+# then does not mark the level done. Only the world's last level leads to the ending, which goes
+# on to the map. Runs on a copy of the content whose map offers quests, with the world's last
+# level standing in as a 5x5 so that it is quick to solve.
 # Usage: quest_rules.sh NONOQUEST SOURCE_DIR
 set -euo pipefail
 game=$1
@@ -9,15 +11,20 @@ src=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$src/content" "$work/content"
+last=20x20_victory  # the world's last level: the level descriptions name it last
+rm -rf "$work/content/Levels/$last"
+cp -r "$work/content/Levels/5x5_coin" "$work/content/Levels/$last"
 cat > "$work/content/Map/levels.json" <<'JSON'
 {"levels": [
   {"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Perfect"}},
   {"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Timer", "timeLimit": 2}},
-  {"level": "5x5_coin", "biome": "Village"}
+  {"level": "5x5_coin", "biome": "Village"},
+  {"level": "20x20_victory", "biome": "Volcano"}
 ]}
 JSON
 cat > "$work/quests.play" <<'PLAY'
 until TITLE 10
+wait 2.7
 key Return
 until MAP 10
 # Perfect: one wrong fill fails the quest; the level goes on and can still be won.
@@ -56,7 +63,19 @@ wait 3.2
 key Return
 until MAP 10
 expect map.selectedDone == false
-# Without a quest the same win counts; this last level of the list leads to the ending.
+# Without a quest the same win counts; the third of the list is not the world's last level:
+# back to the map, no ending.
+key Right
+key Return
+until LEVEL 10
+autosolve
+frames 2
+expect level.state == Won
+wait 3.2
+key Return
+until MAP 10
+expect map.selectedDone == true
+# The world's very last level leads to the ending, and the ending on to the map.
 key Right
 key Return
 until LEVEL 10
@@ -66,11 +85,10 @@ expect level.state == Won
 wait 3.2
 key Return
 until ENDING 10
-expect map.selectedDone == true
-# The ending goes back to the title.
 wait 0.5
 key Return
-until TITLE 10
+until MAP 10
+expect map.selectedDone == true
 PLAY
 "$game" --headless --script "$work/quests.play" --content "$work/content" --data-dir "$work/data" --fresh-data >/dev/null
-echo "quest rules: Perfect and Timer quests fail as they should, a failed quest's win does not count, the last level ends the game"
+echo "quest rules: Perfect and Timer quests fail as they should, a failed quest's win does not count, only the world's last level ends the game"

@@ -8,6 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 {
   echo "until TITLE 10"
+  echo "wait 2.7"
   echo "key Return"
   echo "until MAP 10"
   for _ in 1 2 3 4 5; do echo "key Right"; done
