@@ -45,11 +45,14 @@ void Press(engine::KeyCode key) {
   engine::Engine::Frame(kDt);
 }
 
+bool InState(Game::StateID id) {
+  Game* g = Game::Get();
+  return g && g->IsRunning() && g->states.GetCurrentState() == g->states.GetState(id) && !g->states.IsChanging();
+}
+
 bool RunUntil(Game::StateID id) {
   for (int i = 0; i < 2000; ++i) {
-    Game* g = Game::Get();
-    if (g && g->IsRunning() && g->states.GetCurrentState() == g->states.GetState(id) && !g->states.IsChanging())
-      return true;
+    if (InState(id)) return true;
     engine::Engine::Frame(kDt);
   }
   return false;
@@ -66,9 +69,17 @@ int main() {
   engine::Localization::Init("english");
   scenes::RegisterAll();
   scenes::StartBoot({});
-  if (!RunUntil(Game::StateID::TITLE)) return 1;
-  Press(engine::Keys::Return);
-  if (!RunUntil(Game::StateID::MAP)) return 1;
+  // A failed start says why and shuts the engine down, like a finished run.
+  auto fail = [](const char* why) {
+    std::fprintf(stderr, "%s\n", why);
+    engine::Engine::Shutdown();
+    return 1;
+  };
+  if (!RunUntil(Game::StateID::TITLE)) return fail("the title did not show");
+  // The title takes no keys for its first moments: Return is pressed until the map shows.
+  for (int i = 0; i < 600 && !InState(Game::StateID::MAP) && !Game::Get()->states.IsChanging(); ++i)
+    Press(engine::Keys::Return);
+  if (!RunUntil(Game::StateID::MAP)) return fail("the map did not show");
   auto* map = dynamic_cast<GameStateMap*>(Game::Get()->states.GetState(Game::StateID::MAP));
   int index = -1;
   for (size_t i = 0; map && i < map->Choices().size(); ++i)
@@ -78,6 +89,7 @@ int main() {
   GameStateLevel* level = RunUntil(Game::StateID::LEVEL) ? GameStateLevel::Current(*Game::Get()) : nullptr;
   if (index < 0 || !level || level->Board().Width() != 20 || level->GetOpponents().Monsters().size() != 3) {
     std::fprintf(stderr, "the three-monster 20x20 level %s did not start\n", kLevel);
+    engine::Engine::Shutdown();
     return 1;
   }
   // Zen mode keeps the hero standing through every measured attack, so the fight goes on.

@@ -6,8 +6,6 @@
 // so redrawing a changed region cut to its rectangle matches the whole frame exactly.
 #include <cstdint>
 
-#include "engine/picture.h"
-
 namespace engine {
 
 struct BlitTarget {
@@ -25,6 +23,12 @@ struct NearestBlit {
   bool blend = true;                           // false: the texels replace the target
 };
 
-void BlitNearest(BlitTarget& target, const Picture& picture, const NearestBlit& blit);
+// Pixels of a picture in the target's layout, 0xAARRGGBB, top row first.
+struct BlitSource {
+  const uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+};
+
+void BlitNearest(BlitTarget& target, const BlitSource& source, const NearestBlit& blit);
 
 }  // namespace engine

@@ -350,7 +350,16 @@ void RenderDevice::DrawRect(const DrawCommand& c, const RectQuad& q) {
   blit.flipX = q.flipX, blit.flipY = q.flipY;
   blit.r = q.r, blit.g = q.g, blit.b = q.b, blit.a = q.a;
   blit.blend = !(tex->_opaque && q.a == 255);
-  BlitNearest(target, tex->GetPicture(), blit);
+  if (tex->_argbVersion != tex->_version) {
+    const Picture& p = tex->GetPicture();
+    tex->_argb.resize(static_cast<size_t>(p.width) * p.height);
+    for (size_t k = 0; k < tex->_argb.size(); ++k) {
+      const uint8_t* c = &p.rgba[k * 4];
+      tex->_argb[k] = (uint32_t{c[3]} << 24) | (uint32_t{c[0]} << 16) | (uint32_t{c[1]} << 8) | c[2];
+    }
+    tex->_argbVersion = tex->_version;
+  }
+  BlitNearest(target, {tex->_argb.data(), tex->Width(), tex->Height()}, blit);
   ++_stats.blits;
 }
 

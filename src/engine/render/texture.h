@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/picture.h"
 
@@ -49,6 +50,9 @@ class Texture {
   mutable bool _solid = false;   // every pixel is the same colour, `_solidRgba`
   mutable uint32_t _solidRgba = 0;
   mutable int _nativeBlend = -1;  // the blend mode last set on the GPU copy
+  // The pixels in the software frame's layout (0xAARRGGBB), made on first use for `_argbVersion`.
+  mutable std::vector<uint32_t> _argb;
+  mutable uint64_t _argbVersion = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
