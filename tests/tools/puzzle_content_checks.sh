@@ -30,6 +30,7 @@ DropRates.json: biome Plain has no item with a positive weight
 DropRates.json: biome Cave has more than one entry
 DropRates.json: biomeDrops[5] names no biome (Village to Volcano)
 DropRates.json: no entry for biome Forest
+Map/world.json: missing: the world map's waypoints
 LINES
 )
 while IFS= read -r line; do
@@ -52,6 +53,7 @@ expect_status 1 "$tool" lint "$work/bare"
 expect_in "$work/out" "$work/bare/descriptionRegistry.json: missing"
 expect_in "$work/out" "$work/bare/Localization/english.json: missing"
 expect_in "$work/out" "$work/bare/DropRates.json: missing"
-expect_in "$work/err" "lint: 1 levels, 3 problems"
+expect_in "$work/out" "$work/bare/Map/world.json: missing"
+expect_in "$work/err" "lint: 1 levels, 4 problems"
 
 finish

@@ -18,14 +18,16 @@ expect_in "$work/out" "$content/Levels/5x5_no_content_json: no content.json"
 expect_in "$work/out" "$content/Levels/5x5_missing_picture/content.json: no level picture"
 expect_in "$work/out" "$content/Levels/5x5_escapes/content.json: \"levelDesign\" \"../../outside\" leaves the content folder"
 expect_in "$work/out" "$content/Levels/5x5_all_empty/picture.pxl: no cell is filled: the puzzle is solved before it starts"
+# The fixture has no world map (puzzle_map_lint.sh lints maps).
+expect_in "$work/out" "$content/Map/world.json: missing: the world map's waypoints"
 # One line per problem, and none for the good levels.
 lines=$(wc -l <"$work/out")
-[ "$lines" -eq 7 ] || { echo "FAIL: $lines problem lines, expected 7"; failures=$((failures + 1)); }
+[ "$lines" -eq 8 ] || { echo "FAIL: $lines problem lines, expected 8"; failures=$((failures + 1)); }
 if grep -q "5x5_good\|5x5_default_picture" "$work/out"; then
   echo "FAIL: a good level was reported"
   failures=$((failures + 1))
 fi
-expect_in "$work/err" "lint: 9 levels, 7 problems"
+expect_in "$work/err" "lint: 9 levels, 8 problems"
 
 expect_status 2 "$tool" lint "$data/lint_broken"
 expect_in "$work/out" "bad_json/content.json: not valid JSON"

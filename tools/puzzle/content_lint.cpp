@@ -8,6 +8,7 @@
 
 #include "content_checks.h"
 #include "level_records.h"
+#include "map_lint.h"
 #include "puzzle/clue_file.h"
 #include "puzzle/grid_solver.h"
 #include "puzzle_files.h"
@@ -104,6 +105,7 @@ LintSummary LintContent(const std::string& contentDir, const ToolOptions& option
   CheckRegistry(contentDir, names, log);
   CheckLevelTerms(contentDir, names, log);
   CheckDropRates(contentDir, log);
+  CheckWorldMap(contentDir, names, log);
   return summary;
 }
 

@@ -19,6 +19,11 @@ class ProblemLog {
     ++_summary.problems;
     _out << where << ": " << what << '\n';
   }
+  // A problem a reader has already written as one line naming its file.
+  void Line(const std::string& line) {
+    ++_summary.problems;
+    _out << line << '\n';
+  }
   // A file that could not be read or parsed: `error` already names it.
   void Unreadable(const std::string& error) {
     ++_summary.problems;

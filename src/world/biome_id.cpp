@@ -1,4 +1,4 @@
-#include "toolkit/biome_id.h"
+#include "world/biome_id.h"
 
 namespace {
 constexpr const char* kNames[BIOME_COUNT] = {"Village", "Plain",   "Forest",   "Swamp",    "Cave",
