@@ -1,5 +1,7 @@
 #include "achievements/achievement_record.h"
 
+#include <filesystem>
+
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "persistence/save_file.h"
@@ -38,6 +40,13 @@ std::vector<std::string> AchievementRecord::Read() {
   if (contents.kind == SaveFile::Contents::Kind::Missing) return ids;
   std::string damage = contents.reason;
   if (contents.kind == SaveFile::Contents::Kind::Read && FromText(contents.bytes, ids, damage)) return ids;
+  std::error_code ec;
+  if (contents.kind == SaveFile::Contents::Kind::Unreadable && !std::filesystem::exists(_path, ec)) {
+    // Not a file to keep but a folder the game cannot use (a path too long, a part that is no
+    // folder): the save has said so already; nothing is earned yet and nothing is lost.
+    engine::Log::Warning("{0} cannot be looked at ({1}); the game starts with no achievements earned.", _path, damage);
+    return ids;
+  }
 
   std::string why;
   const std::string aside = file.MoveAside("damaged", why);

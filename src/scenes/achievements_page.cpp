@@ -23,11 +23,10 @@ using engine::ui::TextAnchor;
 constexpr int PAGE_SORTING_ORDER = 8000;
 constexpr int TOAST_SORTING_ORDER = 10500;
 constexpr int ROWS_PER_PAGE = 7;
-constexpr engine::Color CARD{0.16f, 0.12f, 0.18f, 1};
-constexpr engine::Color ROW{0.22f, 0.17f, 0.24f, 1};
+constexpr engine::Color ROW{0.24f, 0.18f, 0.28f, 1};
 constexpr engine::Color HOW_TO{0.86f, 0.82f, 0.74f, 1};
 
-// The pixel-art frame, nine-sliced, each art pixel `scale` canvas units.
+// The pixel-art frame, nine-sliced, each art pixel `scale` canvas units; `tint` multiplies its colours.
 engine::ui::Image* MakeFrame(engine::Node* parent, const char* name, UI::Anchors anchors, engine::Vec2 position,
                              engine::Vec2 size, engine::Color tint, float scale) {
   auto* frame = UI::MakePanel(parent, name, anchors, position, size, tint);
@@ -47,7 +46,7 @@ engine::ui::Image* MakeIcon(engine::Node* parent, const char* name, engine::Vec2
 // A click target with a text on a small frame.
 Clickable* MakeClickButton(engine::Node* parent, const char* name, const char* label, UI::Anchors anchors,
                            engine::Vec2 position, engine::Vec2 size) {
-  auto* frame = MakeFrame(parent, name, anchors, position, size, {0.42f, 0.33f, 0.46f, 1}, 6);
+  auto* frame = MakeFrame(parent, name, anchors, position, size, UI::Palette::Light, 6);
   UI::MakeText(frame->GetNode(), "Label", label, 54, UI::Palette::Paper, TextAnchor::MiddleCenter,
                UI::Anchors::Stretch(), {0, 4}, {0, 0})
       ->raycastTarget = false;
@@ -64,7 +63,7 @@ AchievementsView* BuildAchievementsPage(engine::Node* root) {
   auto* backdrop =
       UI::MakePanel(canvas, "Backdrop", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.04f, 0.03f, 0.05f, 0.8f});
   backdrop->GetNode()->AddComponent<Clickable>()->onClick.Subscribe([view] { view->Close(); });
-  auto* card = MakeFrame(canvas, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1560, 1000}, CARD, 8);
+  auto* card = MakeFrame(canvas, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1560, 1000}, UI::Palette::Light, 8);
   engine::Node* c = card->GetNode();
 
   UI::MakeText(c, "Title", engine::Localization::Translate("ACHIEVEMENTS_TITLE"), 64, UI::Palette::Gold,
@@ -79,8 +78,8 @@ AchievementsView* BuildAchievementsPage(engine::Node* root) {
 
   for (int r = 0; r < ROWS_PER_PAGE; ++r) {
     AchievementsView::Row row;
-    auto* band = UI::MakePanel(c, "Row" + std::to_string(r), UI::Anchors::Point(0.5f, 1), {0, -185.0f - r * 108.0f},
-                               {1440, 98}, ROW);
+    auto* band = UI::MakePanel(c, "Row" + std::to_string(r), UI::Anchors::Point(0.5f, 1), {0, -172.0f - r * 102.0f},
+                               {1440, 94}, ROW);
     band->raycastTarget = false;
     row.node = band->GetNode();
     row.icon = MakeIcon(row.node, "Icon", {60, 0}, 80);
@@ -94,17 +93,17 @@ AchievementsView* BuildAchievementsPage(engine::Node* root) {
     view->rows.push_back(row);
   }
 
-  MakeClickButton(c, "Previous", "<", UI::Anchors::Point(0.5f, 0), {-300, 70}, {110, 90})->onClick.Subscribe([view] {
+  MakeClickButton(c, "Previous", "<", UI::Anchors::Point(0.5f, 0), {-300, 118}, {110, 90})->onClick.Subscribe([view] {
     view->SetPage(view->Page() - 1);
   });
-  MakeClickButton(c, "Next", ">", UI::Anchors::Point(0.5f, 0), {300, 70}, {110, 90})->onClick.Subscribe([view] {
+  MakeClickButton(c, "Next", ">", UI::Anchors::Point(0.5f, 0), {300, 118}, {110, 90})->onClick.Subscribe([view] {
     view->SetPage(view->Page() + 1);
   });
   view->pageText = UI::MakeText(c, "Page", "", 36, UI::Palette::Paper, TextAnchor::MiddleCenter,
-                                UI::Anchors::Point(0.5f, 0), {0, 70}, {440, 60});
+                                UI::Anchors::Point(0.5f, 0), {0, 118}, {440, 60});
   view->pageText->raycastTarget = false;
   UI::MakeText(c, "Hint", engine::Localization::Translate("ACHIEVEMENTS_HINT"), 26, HOW_TO, TextAnchor::MiddleCenter,
-               UI::Anchors::Point(0.5f, 0), {0, 18}, {1400, 40})
+               UI::Anchors::Point(0.5f, 0), {0, 56}, {1400, 40})
       ->raycastTarget = false;
 
   if (Game* game = Game::Get()) view->inputs = game->inputs;
