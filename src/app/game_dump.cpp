@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "achievements/achievements.h"
 #include "core/game.h"
 #include "core/quest.h"
 #include "engine/log.h"
@@ -114,6 +115,7 @@ engine::Json DumpGame() {
     }
   }
   if (game) d["save"] = game->save.ToJson();
+  d["achievements"] = Achievements::UnlockedIds();
   engine::Json log = engine::Json::array();
   for (const engine::LogEntry& e : engine::Log::RecentProblems()) log.push_back(e.text);
   d["log"] = log;

@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "achievements/achievements.h"
 #include "base/static_state.h"
 #include "core/config.h"
 #include "core/effects.h"
@@ -50,6 +51,7 @@ void Game::Init() {
 
   Save::Init();
   save = Save::Read();
+  Achievements::Init();  // what was earned, kept beside the save
 
   if (fadeTransition) states.defaultTransition = fadeTransition;
   // A state may turn the UI's navigation off (a dialog typing out); a new state starts with it on.
@@ -104,6 +106,7 @@ void Game::Update() {
   Effects::Update(dt);
   tweener.Update(dt);
   taskRunner.Update(dt);
+  Achievements::Update(dt);
 }
 
 void Game::UpdateInputs() {

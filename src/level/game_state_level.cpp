@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "achievements/analytics_events.h"
 #include "core/game.h"
 #include "core/level_prefabs.h"
 #include "core/map_message_sink.h"
@@ -201,6 +202,8 @@ void GameStateLevel::Enter() {
   FreezeAction(false, false);
   _state = State::Play;
   if (winAnimView) winAnimView->Play("Wait");
+  // Analytics moment: a level of the map entered.
+  if (!_levelDescription.IsFree()) AnalyticsEvents::LevelStart(_levelDescription.levelIndex);
   _model.rewardGold = _content.IsChest()
                           ? (_levelDescription.isAlreadyDone ? _content.chestGoldMin : _content.chestGoldMax)
                           : _numLineToFind;

@@ -1,5 +1,6 @@
 // The level's answers to the board: marks reach the grid view, mistakes and completed lines
 // reach the save, the quest and the opponents.
+#include "achievements/achievements.h"
 #include "core/game.h"
 #include "grid_view/sprite_grid_view.h"
 #include "level/game_state_level.h"
@@ -11,6 +12,7 @@ bool GameStateLevel::SelectCell(engine::Int2 cell, SelectorInteraction interacti
 
 void GameStateLevel::OnMistake(engine::Int2) {
   ++_game->save.numMistakes;
+  Achievements::CheckUnlocks_GameStats(_game->save);  // achievement moment: a wrong fill
   ++_mistakes;
   if (DoLooseOnError()) LooseQuest();
   AttackPlayer(0, false);

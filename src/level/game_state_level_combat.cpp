@@ -4,6 +4,7 @@
 // enemy box and the hero's hearts.
 #include <algorithm>
 
+#include "achievements/achievements.h"
 #include "core/cvar_list.h"
 #include "core/game.h"
 #include "effects/small_effects.h"
@@ -117,6 +118,7 @@ void GameStateLevel::AttackPlayer(int monsterIndex, bool fromTimer) {
       }
       _game->taskRunner.Run(&_goldLossPause);
       Zuvo::EventDispatcher::Global().Send(EventGoldLost{save.Gold(), penalty});
+      Achievements::CheckUnlocks_Gold(save);  // achievement moment: a chest took gold
       break;
     }
   }

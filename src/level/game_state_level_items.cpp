@@ -3,6 +3,7 @@
 // 3x3 reveal).
 #include <algorithm>
 
+#include "achievements/achievements.h"
 #include "core/cvar_list.h"
 #include "core/game.h"
 #include "core/quest.h"
@@ -122,6 +123,7 @@ void GameStateLevel::OnGiveItem(GiveItemEvent e) {
   _game->save.SetInventory(_inventory);
   RefreshInventoryFullMarker();
   PlaySound("LOOT_ITEM");
+  Achievements::CheckUnlocks_Items(_game->save);  // achievement moment: an item given
 }
 
 void GameStateLevel::RefreshInventoryFullMarker() {
@@ -186,10 +188,12 @@ void GameStateLevel::UseItem(int index) {
       SetPlayerLife(_life.Current() + (id == ItemID::Heart ? 2 : 1));
       Zuvo::EventDispatcher::Global().Send(PlayerHealEvent{});
       consume();
+      Achievements::Unlock("USE_POTION");  // achievement moment: a heart used
       break;
     case ItemID::Ice:
       FreezeMonster(true);
       consume();
+      Achievements::Unlock("USE_ICE");  // achievement moment: ice used
       break;
     case ItemID::Fire:
     case ItemID::Thunder:
@@ -245,4 +249,7 @@ void GameStateLevel::UseTargettedItem(engine::Int2 cell) {
   SetItemInUse(ItemID::None);
   _itemInUseIndex = -1;
   if (gridView) gridView->SetSelectionType(GridSelectionTypeID::Default);
+  // Achievement moment: fire or thunder applied to the grid.
+  if (id == ItemID::Fire || id == ItemID::Thunder)
+    Achievements::Unlock(id == ItemID::Fire ? "USE_FIRE" : "USE_THUNDER");
 }

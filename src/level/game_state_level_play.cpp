@@ -1,6 +1,8 @@
 // The level's per-frame work, pause and resume, menu buttons, and the outcome.
 #include <utility>
 
+#include "achievements/achievements.h"
+#include "achievements/analytics_events.h"
 #include "core/cvar_list.h"
 #include "core/game.h"
 #include "core/map_message_sink.h"
@@ -188,6 +190,8 @@ void GameStateLevel::Win() {
                        gridView ? gridView->ScaleBeforeReveal() : 1.0f);
   _game->taskRunner.Run(&_winSequence.Timeline());
   if (counts) Zuvo::EventDispatcher::Global().Send(PlayerWonEvent{});
+  // Analytics moment: a level of the map won (a player's own puzzle is no level of the map).
+  if (!_levelDescription.IsFree()) AnalyticsEvents::LevelComplete(_levelDescription.levelIndex);
 }
 
 std::string GameStateLevel::RankOfPlay() const {
@@ -205,6 +209,7 @@ void GameStateLevel::Loose() {
   if (winAnimView) winAnimView->Play("Loose");
   LooseQuest();
   ++_game->save.numBeaten;
+  Achievements::CheckUnlocks_GameStats(_game->save);  // achievement moment: a level lost
 }
 
 void GameStateLevel::LeveComplete() {

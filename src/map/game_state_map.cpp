@@ -1,5 +1,6 @@
 #include "map/game_state_map.h"
 
+#include "achievements/achievements.h"
 #include "core/game.h"
 #include "core/game_state_level_inputs.h"
 #include "engine/json_fields.h"
@@ -102,6 +103,9 @@ void GameStateMap::Load() {
 void GameStateMap::Enter() {
   engine::Time::SetTimeScale(1);
   Refresh();
+  // Achievement moment: the map entered.
+  Achievements::CheckUnlocks_Levels(_game->save);
+  Achievements::CheckUnlocks_Gold(_game->save);
 }
 
 void GameStateMap::Update(float) {

@@ -1,4 +1,5 @@
-// The global scene: the game root, the screen fade, the full-screen quad and the UI event system.
+// The global scene: the game root, the screen fade, the full-screen quad, the UI event system,
+// and the achievements' toast and page.
 #include "core/game.h"
 #include "core/quad_fade.h"
 #include "engine/node.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/standalone_input_module.h"
+#include "scenes/achievements_page.h"
 #include "scenes/scenes.h"
 #include "ui/fade_view.h"
 #include "ui/ui_builder.h"
@@ -36,6 +38,10 @@ void BuildGlobalScene(engine::Scene& scene) {
   quadImage->raycastTarget = false;
   quadImage->SetEnabled(false);
   quadImage->GetNode()->AddComponent<QuadFade>()->image = quadImage;
+
+  engine::Node* achievements = scene.CreateRoot("Achievements");
+  BuildAchievementToast(achievements);
+  BuildAchievementsPage(achievements);
 }
 
 }  // namespace scenes

@@ -72,13 +72,15 @@ ViewTitle* BuildTitleView(engine::Node* canvas) {
   // `subViews`; the menu links whatever buttons it finds.
   auto* play = MakeTitleButton(menuNode, "Play", "BTN_START_GAME", Zuvo::ButtonID::PLAY, {0, 0});
   auto* credits = MakeTitleButton(menuNode, "Credits", "BTN_CREDITS", Zuvo::ButtonID::CREDITS, {0, -BUTTON_STEP});
-  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -2 * BUTTON_STEP});
+  auto* achievements = MakeTitleButton(menuNode, "Achievements", "ACHIEVEMENTS_TITLE", Zuvo::ButtonID::ACHIEVEMENTS,
+                                       {0, -2 * BUTTON_STEP});
+  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -3 * BUTTON_STEP});
   // Closing the application is for the desktop; phones leave by their own means.
   auto* platform = quit->GetNode()->AddComponent<EnableForPlatform>();
   platform->enableOnStandalone = true;
   platform->enableOnMobile = false;
   platform->selfApply = true;
-  view->buttons = {play, credits, quit};
+  view->buttons = {play, credits, achievements, quit};
   view->textNewOrContinue = play->GetNode()->Child(0)->GetComponent<engine::ui::Text>();
   AddSelectionFrame(menuNode, view->buttons);
   return view;

@@ -1,5 +1,6 @@
 #include "story/game_state_title.h"
 
+#include "achievements/achievements_view.h"
 #include "core/game.h"
 #include "core/quest.h"
 #include "engine/engine.h"
@@ -68,6 +69,13 @@ void GameStateTitle::OnMenuButton(MenuButtonEvent e) {
       // The engine's quit runs the same steps as closing the window: the save is written.
       Leave();
       engine::Engine::RequestQuit();
+      break;
+    case ButtonID::ACHIEVEMENTS:
+      // The page lives in the global scene, shared by every screen; the menu gets the focus back.
+      if (auto* page = View::binder.Find<AchievementsView>()) {
+        if (!page->inputs) page->inputs = _game->inputs;
+        page->Open(titleView);
+      }
       break;
     default:
       if (View* sub = titleView ? titleView->SubViewFor(e.id) : nullptr) sub->SetVisible(true);

@@ -20,6 +20,7 @@ enum class ButtonID {
   PAUSE = 14,
   TOGGLE_MUTE_MUSIC = 15,
   CONFIRM = 16,  // yes to a question a menu asked
+  ACHIEVEMENTS = 17,
 };
 
 }  // namespace Zuvo

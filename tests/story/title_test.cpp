@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "achievements/achievements_view.h"
 #include "base/static_state.h"
 #include "core/game.h"
 #include "engine/engine.h"
@@ -36,7 +39,10 @@ class TitleTest : public ::testing::Test {
 
   void Boot(bool freshData) {
     engine::Log::SetConsoleEnabled(false);
-    const std::string data = ::testing::TempDir() + "title_test_save";
+    // A folder of this test's own: ctest runs the title's tests side by side.
+    const std::string data = ::testing::TempDir() + "title_test_save_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                             std::to_string(::getpid());
     if (freshData) std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     engine::Paths::SetContentRoot(NONOQUEST_SOURCE_DIR "/content");
@@ -203,6 +209,23 @@ TEST_F(TitleTest, TheMouseAloneSelectsByHoverAndClicksEachEntry) {
   ASSERT_FALSE(credits->IsVisible());
   Click(CentreOf(Button(ButtonID::PLAY)));
   EXPECT_TRUE(RunUntilSettledIn(Game::StateID::MAP));
+}
+
+TEST_F(TitleTest, AchievementsOpenTheSharedPageAndGiveTheFocusBack) {
+  auto* page = View::binder.Find<AchievementsView>();
+  ASSERT_NE(page, nullptr);
+  Wait(2.7f);
+  Key(engine::Keys::Down);
+  Key(engine::Keys::Down);
+  ASSERT_EQ(Selected(), Button(ButtonID::ACHIEVEMENTS));
+  Key(engine::Keys::Return);
+  ASSERT_TRUE(page->IsVisible());
+  EXPECT_FALSE(title->IsInteractable());
+  Key(engine::Keys::Escape);
+  EXPECT_FALSE(page->IsVisible());
+  EXPECT_TRUE(title->HasFocus());
+  EXPECT_TRUE(IsTitleCurrent());
+  EXPECT_FALSE(game->states.IsChanging());
 }
 
 TEST_F(TitleTest, QuitClosesTheGame) {
