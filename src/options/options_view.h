@@ -75,7 +75,7 @@ class OptionsView : public View {
   // it is not there.
   int GetLanguageIndex(const std::string& language) const;
   const StringListModel& Model(Picker p) const { return _models[p]; }
-  const UI::ListValueController& Controller(Picker p) const { return _controllers[p]; }
+  UI::ListValueController& Controller(Picker p) { return _controllers[p]; }
 
   // Not in the binder: a title and a level may each hold one.
   void Register() override {}
