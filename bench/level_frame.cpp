@@ -93,7 +93,7 @@ int main() {
     return 1;
   }
   // Zen mode keeps the hero standing through every measured attack, so the fight goes on.
-  Game::Get()->options.zen = true;
+  Game::Get()->options.SetZen(true);
   // Past the first 20 s, so that drops fall during the measured frames.
   for (int i = 0; i < 60 * 22; ++i) engine::Engine::Frame(kDt);
 

@@ -6,10 +6,16 @@
 #include "achievements/achievements.h"
 #include "core/game.h"
 #include "core/quest.h"
+#include "engine/audio/audio.h"
+#include "engine/localization/localization.h"
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/paths.h"
 #include "engine/time.h"
+#include "engine/ui/event_system.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
+#include "options/options_view.h"
 #include "story/game_state_title.h"
 
 namespace app {
@@ -89,6 +95,60 @@ engine::Json DumpLevel(const GameStateLevel& level) {
   }
   return d;
 }
+
+double Rounded(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
+
+// Each option's record in save.json as it is on disk now (null where the file has none, and
+// for every key when there is no file): what leaving the options panel wrote.
+engine::Json DumpOptionsOnDisk(const char* const* keys, size_t count) {
+  engine::Json out = engine::Json::object();
+  for (size_t i = 0; i < count; ++i) out[keys[i]] = nullptr;
+  std::string text;
+  if (Save::Path().empty() || !engine::ReadWholeFile(Save::Path(), text)) return out;
+  const engine::Json file = engine::Json::parse(text, nullptr, false);
+  if (!file.is_object() || !file.contains("preferences") || !file["preferences"].is_object()) return out;
+  for (const char* list : {"BoolValues", "IntValues", "FloatValues", "StringValues"}) {
+    const engine::Json& records = file["preferences"].value(list, engine::Json::array());
+    if (!records.is_array()) continue;
+    for (const engine::Json& r : records) {
+      if (!r.is_object() || !r.contains("id") || !r["id"].is_string()) continue;
+      const std::string id = r["id"].get<std::string>();
+      if (out.contains(id) && out[id].is_null()) out[id] = r.value("value", engine::Json());
+    }
+  }
+  return out;
+}
+
+engine::Json DumpOptions(const Options& o) {
+  static const char* const keys[] = {Options::PlayerPref_Options_Sound,    Options::PlayerPref_Options_Music,
+                                     Options::PlayerPref_Options_Effects,  Options::PlayerPref_Options_Lang,
+                                     Options::PlayerPref_Options_Controls, Options::PlayerPref_Options_Zen,
+                                     Options::PlayerPref_Options_AutoFill, Options::PlayerPref_EnableLevelMusic};
+  engine::Json d;
+  d["sound"] = o.SavedSoundLevel();
+  d["music"] = o.MusicLevel();
+  d["effects"] = o.EffectsLevel();
+  d["language"] = o.SavedLanguage();
+  d["controls"] = o.Controls();
+  d["zen"] = o.IsZen();
+  d["autoFill"] = o.IsAutoFill();
+  d["levelMusic"] = o.IsLevelMusicEnabled();
+  d["levelMusicMuted"] = o.levelMusicMuted.Value();
+  // What the options did to the game: the volumes as the mixer has them, the language shown.
+  d["masterVolume"] = Rounded(engine::Audio::MasterVolume());
+  d["musicVolume"] = Rounded(engine::Audio::Mixer().GroupVolume(Options::MUSIC_GROUP));
+  d["effectsVolume"] = Rounded(engine::Audio::Mixer().GroupVolume(Options::EFFECTS_GROUP));
+  d["currentLanguage"] = engine::Localization::CurrentLanguage();
+  // The panel, when one has the focus, and the row that holds the selection.
+  auto* panel = dynamic_cast<OptionsView*>(View::focusedView);
+  const bool open = panel && panel->IsVisible();
+  d["open"] = open;
+  engine::Node* selected =
+      engine::ui::EventSystem::Current() ? engine::ui::EventSystem::Current()->CurrentSelectedGameObject() : nullptr;
+  d["selected"] = open && selected ? engine::Json(selected->Name()) : engine::Json();
+  d["file"] = DumpOptionsOnDisk(keys, std::size(keys));
+  return d;
+}
 }  // namespace
 
 engine::Json DumpGame() {
@@ -116,6 +176,7 @@ engine::Json DumpGame() {
   }
   if (game) d["save"] = game->save.ToJson();
   d["achievements"] = Achievements::UnlockedIds();
+  if (game) d["options"] = DumpOptions(game->options);
   engine::Json log = engine::Json::array();
   for (const engine::LogEntry& e : engine::Log::RecentProblems()) log.push_back(e.text);
   d["log"] = log;

@@ -224,8 +224,8 @@ bool HeadlessRunner::Execute(const Command& c) {
     case CommandKind::Option:
       if (Game* game = Game::Get()) {
         const bool on = c.args[1] == "on";
-        if (c.args[0] == "autofill") game->options.autoFill = on;
-        if (c.args[0] == "zen") game->options.zen = on;
+        if (c.args[0] == "autofill") game->options.SetAutoFill(on);
+        if (c.args[0] == "zen") game->options.SetZen(on);
       }
       return true;
     case CommandKind::Quit: _quit = true; return true;

@@ -32,6 +32,7 @@ static_assert(Game::INPUT_EXECUTION_ORDER < engine::ui::EventSystem::EXECUTION_O
 
 Game::Game() = default;
 Game::~Game() {
+  if (_isRunning) Options::Disconnect();  // the store must not outlive the save it points into
   if (_questModel) models.UnregisterUnique(_questModel.get());
 }
 
@@ -74,6 +75,8 @@ void Game::Init() {
 void Game::Run() {
   _isRunning = true;
   inputs->Init();
+  // The options live in the save: connected now that everything has loaded, then applied.
+  Options::Connect(save);
   options.ApplyAll();
   if (s_startPuzzle) {
     GameStateLevelInputs inputs(-1, s_startPuzzle->title, false, BiomeID::Village, nullptr);

@@ -21,7 +21,7 @@ void GameStateLevel::OnMistake(engine::Int2) {
 // Sound events come with the audio; the names are the ones the sound registry will use.
 void GameStateLevel::PlaySound(const char*) {}
 
-bool GameStateLevel::IsAutoFillOn() const { return _game->options.autoFill; }
+bool GameStateLevel::IsAutoFillOn() const { return _game->options.IsAutoFill(); }
 
 void GameStateLevel::FreezeAction(bool freeze, bool showSelector) {
   _isAttackTimerActive = !freeze;

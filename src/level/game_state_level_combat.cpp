@@ -175,7 +175,7 @@ void GameStateLevel::OnAttackAnimTouched() {
   const int damage = HitDamage(hit, core::CVarList::Get()->monsterDamage);
   if (playerLifeView) playerLifeView->ShowHit(hit, damage);
   Zuvo::EventDispatcher::Global().Send(PlayerHitEvent{static_cast<PlayerHitEvent::Feedback>(hit)});
-  SetPlayerLife(_life.AfterHit(damage, _game->options.zen));
+  SetPlayerLife(_life.AfterHit(damage, _game->options.IsZen()));
 }
 
 void GameStateLevel::OnAttackAnimFinished() {

@@ -3,6 +3,7 @@
 #include "core/level_prefabs.h"
 #include "effects/sprite_shine_fx.h"
 #include "engine/localization/localization.h"
+#include "engine/localization/localize.h"
 #include "engine/node.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -36,6 +37,14 @@ namespace scenes {
 namespace {
 using engine::ui::TextAnchor;
 
+// Shows `term` on `text` from now on, again whenever the language changes (a language chosen in
+// the options shows at once).
+void LocalizeText(engine::ui::Text* text, const std::string& term) {
+  auto* localize = text->GetNode()->AddComponent<engine::Localize>();
+  localize->SetTarget([text](const std::string& translation) { text->SetText(translation); });
+  localize->SetTerm(term);
+}
+
 Zuvo::MenuButton* MakeMenuButton(engine::Node* parent, const std::string& name, const std::string& term,
                                  Zuvo::ButtonID id, float y) {
   auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), {0, y}, {560, 88}, UI::Palette::Light);
@@ -46,8 +55,9 @@ Zuvo::MenuButton* MakeMenuButton(engine::Node* parent, const std::string& name, 
   button->colors.highlightedColor = {1.0f, 0.93f, 0.70f, 1};
   button->colors.selectedColor = UI::Palette::Gold;
   button->colors.pressedColor = {0.85f, 0.70f, 0.30f, 1};
-  UI::MakeText(image->GetNode(), "Label", engine::Localization::Translate(term), 40, UI::Palette::Ink,
-               TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  LocalizeText(UI::MakeText(image->GetNode(), "Label", engine::Localization::Translate(term), 40, UI::Palette::Ink,
+                            TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0}),
+               term);
   // A pointer holding the button swells it a little; a covered menu does not react.
   auto* press = image->GetNode()->AddComponent<ButtonEffectScale>();
   press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
@@ -75,15 +85,23 @@ void BuildPauseView(engine::Node* canvas) {
   auto* view = root->AddComponent<LevelPauseView>();
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
-  auto* card = UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {720, 660}, UI::Palette::Ink);
+  // The card's top and the first buttons stay where they have always been on the screen; the
+  // card reaches down past Quit, below Options. Buttons are placed from the screen's centre.
+  constexpr float CARD_Y = -52;
+  auto* card =
+      UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, CARD_Y}, {720, 764}, UI::Palette::Ink);
   engine::Node* menu = card->GetNode();
-  UI::MakeText(menu, "Title", engine::Localization::Translate("pause_title"), 64, UI::Palette::Gold,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -80}, {700, 90});
+  LocalizeText(UI::MakeText(menu, "Title", engine::Localization::Translate("pause_title"), 64, UI::Palette::Gold,
+                            TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -80}, {700, 90}),
+               "pause_title");
   menu->AddComponent<Zuvo::Menu>();
-  MakeMenuButton(menu, "Resume", "pause_resume", Zuvo::ButtonID::RESUME, 120);
-  MakeMenuButton(menu, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 10);
-  MakeMenuButton(menu, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -100);
-  MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -210);
+  MakeMenuButton(menu, "Resume", "pause_resume", Zuvo::ButtonID::RESUME, 120 - CARD_Y);
+  MakeMenuButton(menu, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 10 - CARD_Y);
+  MakeMenuButton(menu, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -100 - CARD_Y);
+  // Opens the level's options panel (BuildOptionsView), which comes back to this button.
+  MakeMenuButton(menu, "Options", "pause_options", Zuvo::ButtonID::OPTIONS, -210 - CARD_Y);
+  view->optionsButtonIndex = 3;
+  MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -320 - CARD_Y);
   AddSelectionFrame(menu);
   view->menuCard = menu;
   menu->AddComponent<engine::ui::CanvasGroup>();
@@ -304,6 +322,7 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   BuildInventoryView(hud, hero);
   BuildOutcomeView(hud);
   BuildPauseView(hud);
+  BuildOptionsView(hud);  // over the pause menu
   return main;
 }
 

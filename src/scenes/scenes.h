@@ -4,6 +4,7 @@
 #include <functional>
 
 class Game;
+class OptionsView;
 
 namespace engine {
 class Node;
@@ -27,6 +28,9 @@ void BuildTitleScene(engine::Scene& scene);
 void BuildMapScene(engine::Scene& scene);
 void BuildLevelScene(engine::Scene& scene);
 void BuildStoryScene(engine::Scene& scene, const char* caption);
+// The options panel, hidden, as the last child of `canvas` (so it draws over the rest of it).
+// It opens itself on the scene's OPTIONS menu button, or by OptionsView::Open.
+OptionsView* BuildOptionsView(engine::Node* canvas);
 // The level's main content, copied at every level load.
 engine::Node* BuildLevelMainContent(engine::Node* parent);
 

@@ -24,7 +24,7 @@ namespace {
 using engine::ui::TextAnchor;
 
 constexpr engine::Vec2 BUTTON_SIZE{520, 76};
-constexpr float BUTTON_STEP = 100;  // from one button's centre to the next
+constexpr float BUTTON_STEP = 84;  // from one button's centre to the next
 
 // A button in the pause menu's look: paper, gold when selected, swelling while held.
 Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
@@ -64,23 +64,24 @@ void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*
 ViewTitle* BuildTitleView(engine::Node* canvas) {
   engine::Node* root = UI::MakeRect(canvas, "TitleView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* view = root->AddComponent<ViewTitle>();
-  engine::Node* menuNode = UI::MakeRect(root, "Menu", UI::Anchors::Point(0.5f, 0.5f), {0, -135}, {0, 0});
+  engine::Node* menuNode = UI::MakeRect(root, "Menu", UI::Anchors::Point(0.5f, 0.5f), {0, -110}, {0, 0});
   view->menu = menuNode->AddComponent<Zuvo::Menu>();
   view->menuGroup = menuNode->AddComponent<engine::ui::CanvasGroup>();
-  // Entries top to bottom. The options screen, when it comes, takes ButtonID::OPTIONS just above
-  // the credits (and the how-to-play screen ButtonID::TUTORIAL above it), each with its view in
-  // `subViews`; the menu links whatever buttons it finds.
+  // Entries top to bottom; the menu links whatever buttons it finds. The options panel opens by
+  // itself on its button; the credits are a view in `subViews`, the achievements page the global
+  // scene's (the title state opens it).
   auto* play = MakeTitleButton(menuNode, "Play", "BTN_START_GAME", Zuvo::ButtonID::PLAY, {0, 0});
-  auto* credits = MakeTitleButton(menuNode, "Credits", "BTN_CREDITS", Zuvo::ButtonID::CREDITS, {0, -BUTTON_STEP});
+  auto* options = MakeTitleButton(menuNode, "Options", "options_title", Zuvo::ButtonID::OPTIONS, {0, -BUTTON_STEP});
   auto* achievements = MakeTitleButton(menuNode, "Achievements", "ACHIEVEMENTS_TITLE", Zuvo::ButtonID::ACHIEVEMENTS,
                                        {0, -2 * BUTTON_STEP});
-  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -3 * BUTTON_STEP});
+  auto* credits = MakeTitleButton(menuNode, "Credits", "BTN_CREDITS", Zuvo::ButtonID::CREDITS, {0, -3 * BUTTON_STEP});
+  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -4 * BUTTON_STEP});
   // Closing the application is for the desktop; phones leave by their own means.
   auto* platform = quit->GetNode()->AddComponent<EnableForPlatform>();
   platform->enableOnStandalone = true;
   platform->enableOnMobile = false;
   platform->selfApply = true;
-  view->buttons = {play, credits, achievements, quit};
+  view->buttons = {play, options, achievements, credits, quit};
   view->textNewOrContinue = play->GetNode()->Child(0)->GetComponent<engine::ui::Text>();
   AddSelectionFrame(menuNode, view->buttons);
   return view;
@@ -145,16 +146,17 @@ void BuildTitleScene(engine::Scene& scene) {
   emblem->SetSprite(engine::Sprite::Load("Art/UI/title_emblem", 1));
   emblem->preserveAspect = true;
 
-  UI::MakeText(canvas, "TitleShadow", "Nonoquest", 150, {0.05f, 0.03f, 0.06f, 1}, TextAnchor::MiddleCenter,
-               UI::Anchors::Point(0.5f, 0.5f), {6, 84}, {1400, 200});
-  UI::MakeText(canvas, "Title", "Nonoquest", 150, UI::Palette::Gold, TextAnchor::MiddleCenter,
-               UI::Anchors::Point(0.5f, 0.5f), {0, 90}, {1400, 200});
+  UI::MakeText(canvas, "TitleShadow", engine::Localization::Translate("GAME_TITLE"), 150, {0.05f, 0.03f, 0.06f, 1},
+               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {6, 84}, {1400, 200});
+  UI::MakeText(canvas, "Title", engine::Localization::Translate("GAME_TITLE"), 150, UI::Palette::Gold,
+               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 90}, {1400, 200});
   UI::MakeText(canvas, "Subtitle", engine::Localization::Translate("TITLE_SUBTITLE"), 40, UI::Palette::Paper,
                TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -15}, {1400, 60});
 
   ViewTitle* title = BuildTitleView(canvas);
   CreditsView* credits = BuildCreditsView(canvas);  // drawn over the title
   title->subViews = {{Zuvo::ButtonID::CREDITS, credits}};
+  BuildOptionsView(canvas);  // opens itself on the menu's Options button
   UI::MakeText(canvas, "SaveNotice", "", 30, UI::Palette::Gold, TextAnchor::MiddleCenter,
                UI::Anchors::Point(0.5f, 1.0f), {0, -90}, {1500, 130});
 }

@@ -132,7 +132,7 @@ TEST_F(TitleTest, KeysAndPadDoNothingUntilTheInputDelayHasPassed) {
   EXPECT_FALSE(game->states.IsChanging());
   Wait(0.6f);  // 2.6 s after the title was shown
   Key(engine::Keys::Down);
-  EXPECT_EQ(Selected(), Button(ButtonID::CREDITS));
+  EXPECT_EQ(Selected(), Button(ButtonID::OPTIONS));
 }
 
 TEST_F(TitleTest, TheFirstEntryStartsANewGameAndContinuesOnceTheHeroIsChosen) {
@@ -175,7 +175,8 @@ TEST_F(TitleTest, CreditsOpenAndCloseByKeysPadAndMouseAndHandTheFocusBack) {
                         {"a click on Back", [&] { Click(CentreOf(credits->backButton->GetNode())); }}};
   for (const Close& way : ways) {
     SCOPED_TRACE(way.how);
-    Key(engine::Keys::Down);
+    Key(engine::Keys::Up);  // the menu loops: up past Quit to Credits
+    Key(engine::Keys::Up);
     ASSERT_EQ(Selected(), Button(ButtonID::CREDITS));
     Key(engine::Keys::Return);
     ASSERT_TRUE(credits->IsVisible());
@@ -190,7 +191,8 @@ TEST_F(TitleTest, CreditsOpenAndCloseByKeysPadAndMouseAndHandTheFocusBack) {
     EXPECT_EQ(Selected(), Button(ButtonID::CREDITS));
     EXPECT_TRUE(IsTitleCurrent());
     EXPECT_FALSE(game->states.IsChanging()) << "the press that closed the credits acted again";
-    Key(engine::Keys::Up);  // back to the first entry for the next way
+    Key(engine::Keys::Down);  // back to the first entry for the next way
+    Key(engine::Keys::Down);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "level/views/level_views.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -50,7 +51,7 @@ void LevelNameView::SetLevelName(const std::string& levelName) {
 
 void LevelPauseView::Update() {
   if (_selectFirstOf) {
-    if (auto* menu = _selectFirstOf->GetComponent<Zuvo::Menu>()) menu->Select(0);
+    if (auto* menu = _selectFirstOf->GetComponent<Zuvo::Menu>()) menu->Select(std::exchange(_selectIndex, 0));
     _selectFirstOf = nullptr;
   }
   if (!IsInteractable()) return;
@@ -69,6 +70,15 @@ void LevelPauseView::Ask(const std::string& question) {
   // The keys and the pad start on the answer that keeps the level (chosen at the next frame:
   // the press that asked is still being handed out).
   _selectFirstOf = questionCard;
+}
+
+void LevelPauseView::ChildFinished(Zuvo::INode* child) {
+  View::ChildFinished(child);
+  // Back on the button that opened the options (at the next frame: the press that closed them
+  // is still being handed out).
+  if (optionsButtonIndex < 0 || !IsVisible()) return;
+  _selectFirstOf = menuCard;
+  _selectIndex = optionsButtonIndex;
 }
 
 bool LevelPauseView::IsAsking() const { return questionCard && questionCard->ActiveSelf(); }

@@ -38,13 +38,16 @@ class LevelNameView : public View {
   void SetText(const std::string& title);
 };
 
-// Resume, retry, back to the map, quit to the title. Cancel resumes. Starting again and
-// quitting ask first, on a second card whose first answer keeps the level.
+// Resume, retry, back to the map, options, quit to the title. Cancel resumes. Starting again and
+// quitting ask first, on a second card whose first answer keeps the level. The options panel
+// opens over it and, when it closes, gives the selection back to the Options button.
 class LevelPauseView : public View {
  public:
   engine::Node* menuCard = nullptr;
   engine::Node* questionCard = nullptr;
   engine::ui::Text* questionText = nullptr;
+  // The Options button's place among the menu card's buttons.
+  int optionsButtonIndex = -1;
 
   // Before the game's frame work, so the Escape that opens the menu does not also close it.
   int ExecutionOrder() const override { return -2000; }
@@ -52,12 +55,15 @@ class LevelPauseView : public View {
   void Ask(const std::string& question);
   void CloseQuestion();
   bool IsAsking() const;
+  // The options panel opened over the menu has closed.
+  void ChildFinished(Zuvo::INode* child) override;
 
  protected:
   void Update() override;
 
  private:
-  engine::Node* _selectFirstOf = nullptr;  // the card whose first button takes the selection next frame
+  engine::Node* _selectFirstOf = nullptr;  // the card whose button takes the selection next frame
+  int _selectIndex = 0;                    // and which of its buttons
 };
 
 // "Wait" hides it, "Win" shows the solved picture, "Loose" the defeat. The player may go on
