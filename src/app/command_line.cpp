@@ -59,6 +59,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--size", size, "Window or off-screen size, WxH");
   cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
   cli.add_option("--level", o.level, "Development builds: open a level directly");
+  cli.add_option("--language", o.language, "Start in this language (a file name in Localization/, e.g. korean)");
   cli.add_option("--puzzle", o.puzzle, "Play a puzzle file of your own (any format the puzzle tool reads)");
   cli.add_flag("--version", o.version, "Print the version");
   cli.add_flag("--draw-every-frame", o.drawEveryFrame, "Headless scripts: draw every frame, not only the shots");

@@ -22,7 +22,8 @@ struct CommandLine {
   int height = 1080;
   bool fullscreen = false;
   std::string level;
-  std::string puzzle;  // a player's own puzzle file, played instead of the title
+  std::string language;  // a language file's name ("korean"); checked against the content at start
+  std::string puzzle;    // a player's own puzzle file, played instead of the title
   bool version = false;
   bool drawEveryFrame = false;
 };

@@ -94,6 +94,13 @@ int main(int argc, char** argv) {
   puzzle::GridDataLoader::SetStreamingAssetsFolder(engine::Paths::StreamingAssets());
 
   engine::Localization::Init(engine::Localization::SystemLanguage());
+  if (!o.language.empty() && !engine::Localization::SetLanguage(o.language)) {
+    std::string offered;
+    for (const std::string& l : engine::Localization::Languages()) offered += (offered.empty() ? "" : ", ") + l;
+    std::fprintf(stderr, "--language: \"%s\" is not one of the languages offered (%s)\n", o.language.c_str(),
+                 offered.c_str());
+    return 2;
+  }
   engine::Random::Seed(o.seed);
   engine::EngineOptions eo;
   eo.headless = o.headless;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_geometry.h"
@@ -18,28 +19,51 @@ void Text::SetText(std::string_view text) {
   if (_text != text) _text.assign(text.data(), text.size());
 }
 
-void Text::Refresh(float pixelScale, float rectWidth) {
+void Text::Refresh(float pixelScale, float rectWidth, float rectHeight) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(_fontSize * pixelScale)));
-  const int wrap = _wordWrap ? std::max(1, static_cast<int>(std::floor(rectWidth * pixelScale + 0.001f))) : 0;
+  const int boxWidth = std::max(0, static_cast<int>(std::floor(rectWidth * pixelScale + 0.001f)));
+  const int boxHeight = std::max(0, static_cast<int>(std::floor(rectHeight * pixelScale + 0.001f)));
   const TextAlign align = Horizontal(_alignment);
-  if (_key.pixelSize == pixelSize && _key.wrapWidth == wrap && _key.style == _style && _key.align == align &&
-      _key.text == _text && _key.font == _font)
+  // Before the languages are known (engine tests) texts use the default chain.
+  static const std::string kNoLanguage;
+  const std::string& language = Localization::IsInitialized() ? Localization::CurrentLanguage() : kNoLanguage;
+  LayoutInputs& in = _inputs;
+  if (in.fontSize == _fontSize && in.pixelScale == pixelScale && in.boxWidth == boxWidth && in.boxHeight == boxHeight &&
+      in.style == _style && in.wrap == _wordWrap && in.align == align && in.text == _text && in.font == _font &&
+      in.language == language)
     return;
-  _key.font = _font;
-  _key.pixelSize = pixelSize;
+  in.text = _text;
+  in.font = _font;
+  in.language = language;
+  in.fontSize = _fontSize;
+  in.style = _style;
+  in.wrap = _wordWrap;
+  in.align = align;
+  in.pixelScale = pixelScale;
+  in.boxWidth = boxWidth;
+  in.boxHeight = boxHeight;
+
+  const std::string font = Fonts::FontFor(_font, _text, language);
+  _layout = TextLayout::Fit(_text, pixelSize, {boxWidth, boxHeight, _wordWrap}, Fonts::Metrics(font, _style));
+  _key.font = font;
+  _key.pixelSize = _layout.pixelSize;
   _key.style = _style;
-  _key.wrapWidth = wrap;
+  _key.wrapWidth = 0;  // the layout has broken the lines already
   _key.align = align;
-  _key.text = _text;
+  _key.text = _layout.Joined();
   _rendered = TextCache::Get(_key);
   _renderedScale = pixelScale;
 }
 
+const LaidOutText& Text::LayOut(float pixelScale) {
+  auto* rt = GetNode()->GetComponent<RectTransform>();
+  const Rect r = rt ? rt->GetRect() : Rect{};
+  Refresh(pixelScale, r.w, r.h);
+  return _layout;
+}
+
 Vec2 Text::PreferredSize() {
-  if (!_rendered) {
-    auto* rt = GetNode()->GetComponent<RectTransform>();
-    Refresh(_renderedScale, rt ? rt->GetRect().w : 0);
-  }
+  if (!_rendered) LayOut(_renderedScale);
   if (!_rendered) return {};
   return {_rendered->Width() / _renderedScale, _rendered->Height() / _renderedScale};
 }
@@ -48,7 +72,7 @@ void Text::DrawOnCanvas(const CanvasDrawContext& ctx) {
   auto* rt = GetNode()->GetComponent<RectTransform>();
   if (!rt) return;
   const Rect r = rt->GetRect();
-  Refresh(ctx.pixelScale, r.w);
+  Refresh(ctx.pixelScale, r.w, r.h);
   if (!_rendered) return;
   const float w = _rendered->Width() / ctx.pixelScale, h = _rendered->Height() / ctx.pixelScale;
   const int col = static_cast<int>(Horizontal(_alignment)), row = Vertical(_alignment);

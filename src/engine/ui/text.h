@@ -1,8 +1,12 @@
 #pragma once
 // A UI text (SDL_ttf): a UTF-8 string in a font and size (canvas units), coloured, aligned in its
-// RectTransform and wrapped at its width. The string is rasterised at the screen's pixel size, so
-// it stays crisp at any resolution, and only when something that shows changes: an unchanged
-// text costs no rendering and no allocation per frame.
+// RectTransform and wrapped at its width. A string too big for its rectangle (a translation is
+// often longer than the English) is wrapped onto more lines where the rectangle has room, and
+// otherwise drawn smaller, down to a floor (TextLayout); it is never cut. The font is the first
+// of the fallback chain that has every glyph of the string (Fonts::FontFor), so Korean, Japanese
+// and Chinese draw in a font of their own script. The string is rasterised at the screen's pixel
+// size, so it stays crisp at any resolution, and only when something that shows changes: an
+// unchanged text costs no rendering and no allocation per frame.
 #include <string>
 #include <string_view>
 
@@ -10,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_element.h"
 #include "engine/ui/text_cache.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::ui {
 
@@ -44,6 +49,12 @@ class Text : public Graphic, public CanvasElement {
 
   // Size of the rendered string in canvas units at the scale it was last drawn (1 before).
   Vec2 PreferredSize();
+  // How the string was last laid out in its rectangle: the lines, the pixel size it shrank to
+  // and whether it fits. Updated when drawn, or on demand at a given pixel scale.
+  const LaidOutText& Layout() const { return _layout; }
+  const LaidOutText& LayOut(float pixelScale);
+  // The font file the string is drawn in.
+  const std::string& DrawnFont() const { return _key.font; }
   // The texture of the last drawn string (null when empty); shared through the TextCache.
   const TexturePtr& RenderedTexture() const { return _rendered; }
 
@@ -57,11 +68,21 @@ class Text : public Graphic, public CanvasElement {
   TextAnchor _alignment = TextAnchor::UpperLeft;
   bool _wordWrap = true;
 
-  // What the current texture shows; compared every frame without allocating.
+  // What the layout was made for; compared every frame without allocating.
+  struct LayoutInputs {
+    std::string text, font, language;
+    int fontSize = 0;
+    FontStyle style = FontStyle::Normal;
+    bool wrap = true;
+    TextAlign align = TextAlign::Left;
+    float pixelScale = 0;
+    int boxWidth = -1, boxHeight = -1;
+  } _inputs;
+  LaidOutText _layout;
   TextKey _key;
   TexturePtr _rendered;
   float _renderedScale = 1;
-  void Refresh(float pixelScale, float rectWidth);
+  void Refresh(float pixelScale, float rectWidth, float rectHeight);
 };
 
 }  // namespace engine::ui
