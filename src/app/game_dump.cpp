@@ -84,6 +84,9 @@ engine::Json DumpLevel(const GameStateLevel& level) {
     drops.push_back(
         {{"item", ItemName(drop.itemID)}, {"line", drop.isRow ? "row" : "column"}, {"index", drop.lineIndex}});
   d["drops"] = drops;
+  engine::Json hints = engine::Json::array();
+  for (const engine::Int2& h : level.FireHints()) hints.push_back(engine::Json::array({h.x, h.y}));
+  d["fireHints"] = hints;
   const engine::Int2 c = level.Cursor();
   d["cursor"] = engine::Json::array({c.x, c.y});
   if (const Quest* quest = level.Inputs().quest) {
