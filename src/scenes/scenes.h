@@ -26,7 +26,8 @@ void BuildGlobalScene(engine::Scene& scene);
 void BuildTitleScene(engine::Scene& scene);
 void BuildMapScene(engine::Scene& scene);
 void BuildLevelScene(engine::Scene& scene);
-void BuildStoryScene(engine::Scene& scene, const char* caption);
+void BuildIntroScene(engine::Scene& scene);
+void BuildEndingScene(engine::Scene& scene);
 // The level's main content, copied at every level load.
 engine::Node* BuildLevelMainContent(engine::Node* parent);
 
