@@ -16,7 +16,13 @@
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
 #include "options/options_view.h"
+#include "story/ending_view.h"
+#include "story/game_state_ending.h"
+#include "story/game_state_intro.h"
 #include "story/game_state_title.h"
+#include "story/gender_choice.h"
+#include "story/story_sequence.h"
+#include "story/view_intro.h"
 
 namespace app {
 
@@ -166,7 +172,20 @@ engine::Json DumpGame() {
     d["level"] = DumpLevel(*level);
   if (running) {
     if (auto* title = dynamic_cast<GameStateTitle*>(game->states.GetState(Game::StateID::TITLE)))
-      d["title"] = {{"saveNotice", title->SaveNoticeText()}};
+      d["title"] = {{"saveNotice", title->SaveNoticeText()}, {"canContinue", title->CanContinue()}};
+    // The story's page while it is told: counted from 0, the hero choice the intro's last.
+    auto* intro = dynamic_cast<GameStateIntro*>(game->states.GetState(Game::StateID::INTRO));
+    if (intro && intro->view && game->states.GetCurrentState() == intro && intro->view->sequence) {
+      static const char* const heroes[] = {"None", "Man", "Woman"};
+      const Gender hero = intro->view->genderChoice ? intro->view->genderChoice->Selected() : Gender::None;
+      d["intro"] = {{"page", intro->view->sequence->CurrentPageIndex()},
+                    {"pages", intro->view->sequence->PageCount()},
+                    {"hero", heroes[static_cast<int>(hero)]}};
+    }
+    auto* ending = dynamic_cast<GameStateEnding*>(game->states.GetState(Game::StateID::ENDING));
+    if (ending && ending->view && game->states.GetCurrentState() == ending && ending->view->sequence)
+      d["ending"] = {{"page", ending->view->sequence->CurrentPageIndex()},
+                     {"pages", ending->view->sequence->PageCount()}};
     if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
       engine::Json m;
       m["state"] = game->states.GetCurrentState() == map ? "Idle" : "Hidden";

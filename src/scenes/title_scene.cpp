@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
 #include "story/credits_view.h"
 #include "story/view_title.h"
@@ -16,20 +17,21 @@
 #include "ui/menu.h"
 #include "ui/menu_button.h"
 #include "ui/selection_notifier.h"
+#include "ui/tutorial_view.h"
 #include "ui/ui_builder.h"
 
 namespace scenes {
 
-namespace {
 using engine::ui::TextAnchor;
 
-constexpr engine::Vec2 BUTTON_SIZE{520, 76};
-constexpr float BUTTON_STEP = 84;  // from one button's centre to the next
+namespace {
+constexpr engine::Vec2 BUTTON_SIZE{520, 64};
+constexpr float BUTTON_STEP = 72;  // from one button's centre to the next
+}  // namespace
 
-// A button in the pause menu's look: paper, gold when selected, swelling while held.
 Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
-                                  Zuvo::ButtonID id, engine::Vec2 position) {
-  auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), position, BUTTON_SIZE, UI::Palette::Light);
+                                  Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size) {
+  auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), position, size, UI::Palette::Light);
   auto* button = image->GetNode()->AddComponent<Zuvo::MenuButton>();
   button->eventID = id;
   button->targetGraphic = image;
@@ -46,14 +48,12 @@ Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name,
   return button;
 }
 
-// A light frame behind whichever of `buttons` holds the selection.
-void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*>& buttons) {
+void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*>& buttons, engine::Vec2 size) {
   std::vector<Zuvo::SelectionNotifier*> notifiers;
   for (Zuvo::MenuButton* b : buttons)
     if (auto* n = b->GetNode()->GetComponent<Zuvo::SelectionNotifier>()) notifiers.push_back(n);
   engine::Node* frame = UI::MakeRect(parent, "SelectionFrame", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {0, 0});
-  UI::MakePanel(frame, "Glow", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {BUTTON_SIZE.x + 28, BUTTON_SIZE.y + 24},
-                UI::Palette::Paper)
+  UI::MakePanel(frame, "Glow", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {size.x + 28, size.y + 24}, UI::Palette::Paper)
       ->raycastTarget = false;
   auto* selector = frame->AddComponent<Zuvo::ButtonSelector>();
   selector->notifiers = std::move(notifiers);
@@ -61,29 +61,34 @@ void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*
   Zuvo::ShowFrameChildren(frame, false);
 }
 
+namespace {
 ViewTitle* BuildTitleView(engine::Node* canvas) {
   engine::Node* root = UI::MakeRect(canvas, "TitleView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* view = root->AddComponent<ViewTitle>();
-  engine::Node* menuNode = UI::MakeRect(root, "Menu", UI::Anchors::Point(0.5f, 0.5f), {0, -110}, {0, 0});
+  engine::Node* menuNode = UI::MakeRect(root, "Menu", UI::Anchors::Point(0.5f, 0.5f), {0, -85}, {0, 0});
   view->menu = menuNode->AddComponent<Zuvo::Menu>();
   view->menuGroup = menuNode->AddComponent<engine::ui::CanvasGroup>();
-  // Entries top to bottom; the menu links whatever buttons it finds. The options panel opens by
-  // itself on its button; the credits are a view in `subViews`, the achievements page the global
-  // scene's (the title state opens it).
-  auto* play = MakeTitleButton(menuNode, "Play", "BTN_START_GAME", Zuvo::ButtonID::PLAY, {0, 0});
-  auto* options = MakeTitleButton(menuNode, "Options", "options_title", Zuvo::ButtonID::OPTIONS, {0, -BUTTON_STEP});
+  // Entries top to bottom; the menu links whatever buttons it finds. How to play and the credits
+  // are views in `subViews`; the options panel opens by itself on its button; the achievements
+  // page is the global scene's (the title state opens it).
+  auto* play = MakeTitleButton(menuNode, "Play", "BTN_START_GAME", Zuvo::ButtonID::PLAY, {0, 0}, BUTTON_SIZE);
+  auto* tutorial =
+      MakeTitleButton(menuNode, "Tutorial", "BTN_TUTORIAL", Zuvo::ButtonID::TUTORIAL, {0, -BUTTON_STEP}, BUTTON_SIZE);
+  auto* options = MakeTitleButton(menuNode, "Options", "options_title", Zuvo::ButtonID::OPTIONS, {0, -2 * BUTTON_STEP},
+                                  BUTTON_SIZE);
   auto* achievements = MakeTitleButton(menuNode, "Achievements", "ACHIEVEMENTS_TITLE", Zuvo::ButtonID::ACHIEVEMENTS,
-                                       {0, -2 * BUTTON_STEP});
-  auto* credits = MakeTitleButton(menuNode, "Credits", "BTN_CREDITS", Zuvo::ButtonID::CREDITS, {0, -3 * BUTTON_STEP});
-  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -4 * BUTTON_STEP});
+                                       {0, -3 * BUTTON_STEP}, BUTTON_SIZE);
+  auto* credits =
+      MakeTitleButton(menuNode, "Credits", "BTN_CREDITS", Zuvo::ButtonID::CREDITS, {0, -4 * BUTTON_STEP}, BUTTON_SIZE);
+  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -5 * BUTTON_STEP}, BUTTON_SIZE);
   // Closing the application is for the desktop; phones leave by their own means.
   auto* platform = quit->GetNode()->AddComponent<EnableForPlatform>();
   platform->enableOnStandalone = true;
   platform->enableOnMobile = false;
   platform->selfApply = true;
-  view->buttons = {play, options, achievements, credits, quit};
+  view->buttons = {play, tutorial, options, achievements, credits, quit};
   view->textNewOrContinue = play->GetNode()->Child(0)->GetComponent<engine::ui::Text>();
-  AddSelectionFrame(menuNode, view->buttons);
+  AddSelectionFrame(menuNode, view->buttons, BUTTON_SIZE);
   return view;
 }
 
@@ -154,18 +159,12 @@ void BuildTitleScene(engine::Scene& scene) {
                TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -15}, {1400, 60});
 
   ViewTitle* title = BuildTitleView(canvas);
-  CreditsView* credits = BuildCreditsView(canvas);  // drawn over the title
-  title->subViews = {{Zuvo::ButtonID::CREDITS, credits}};
+  TutorialView* tutorial = BuildTutorialView(canvas);  // drawn over the title
+  CreditsView* credits = BuildCreditsView(canvas);
+  title->subViews = {{Zuvo::ButtonID::TUTORIAL, tutorial}, {Zuvo::ButtonID::CREDITS, credits}};
   BuildOptionsView(canvas);  // opens itself on the menu's Options button
   UI::MakeText(canvas, "SaveNotice", "", 30, UI::Palette::Gold, TextAnchor::MiddleCenter,
                UI::Anchors::Point(0.5f, 1.0f), {0, -90}, {1500, 130});
-}
-
-void BuildStoryScene(engine::Scene& scene, const char* caption) {
-  engine::Node* canvas = UI::MakeCanvasRoot(scene, "StoryCanvas", 0);
-  UI::MakePanel(canvas, "Backdrop", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Ink);
-  UI::MakeText(canvas, "Caption", engine::Localization::Translate(caption), 48, UI::Palette::Paper,
-               engine::ui::TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1400, 300});
 }
 
 }  // namespace scenes

@@ -85,9 +85,9 @@ void GameStateTitle::OnMenuButton(MenuButtonEvent e) {
 
 void GameStateTitle::PlayDelayed(float delay) {
   _playDelay.Clear();
-  // The intro and its choice of hero are not in the game yet: a new game, like one under way,
-  // goes on to the map.
-  _playDelay.Call(delay, [this] { _game->states.Play(Game::StateID::MAP); });
+  // A game under way goes on to the map; a new one first tells the story and lets the player
+  // choose the hero.
+  _playDelay.Call(delay, [this] { _game->states.Play(CanContinue() ? Game::StateID::MAP : Game::StateID::INTRO); });
   _game->taskRunner.Run(&_playDelay);
 }
 

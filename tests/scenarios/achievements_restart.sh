@@ -14,9 +14,13 @@ until TITLE 10
 expect achievements == []
 wait 2.7
 key Return
+# a new game: the intro skipped, the girl chosen
+until INTRO 10
+key Escape
+key Right
+key Return
 until MAP 10
 expect achievements == []
-wait 2.7
 key Return
 until LEVEL 10
 expect level.name == 5x5_coin

@@ -10,6 +10,10 @@ trap 'rm -rf "$work"' EXIT
   echo "until TITLE 10"
   echo "wait 2.7"
   echo "key Return"
+  echo "until INTRO 10"
+  echo "key Escape"
+  echo "key Right"
+  echo "key Return"
   echo "until MAP 10"
   for _ in 1 2 3 4 5; do echo "key Right"; done
   echo "key Return"
