@@ -11,6 +11,7 @@
 #include "scenes/scenes.h"
 #include "story/credits_view.h"
 #include "story/view_title.h"
+#include "ui/aspect_placement.h"
 #include "ui/button_effect_scale.h"
 #include "ui/button_selector.h"
 #include "ui/enable_for_platform.h"
@@ -144,21 +145,25 @@ CreditsView* BuildCreditsView(engine::Node* canvas) {
 void BuildTitleScene(engine::Scene& scene) {
   engine::Node* canvas = UI::MakeCanvasRoot(scene, "TitleCanvas", 0);
   UI::MakePanel(canvas, "Backdrop", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.13f, 0.10f, 0.16f, 1});
-  UI::MakePanel(canvas, "Band", UI::Anchors{{0, 0.5f}, {1, 0.5f}}, {0, 170}, {0, 440}, {0.20f, 0.15f, 0.22f, 1});
+  // The name and the menu, laid out for a 1920x1080 screen; a portrait screen has the room to
+  // show them larger.
+  engine::Node* content = UI::MakeRect(canvas, "Content", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1920, 1080});
+  content->AddComponent<AspectPlacement>()->tall.scale = 1.6f;
+  UI::MakePanel(content, "Band", UI::Anchors::Point(0.5f, 0.5f), {0, 205}, {4000, 440}, {0.20f, 0.15f, 0.22f, 1});
 
   auto* emblem =
-      UI::MakePanel(canvas, "Emblem", UI::Anchors::Point(0.5f, 0.5f), {0, 300}, {270, 243}, UI::Palette::Light);
+      UI::MakePanel(content, "Emblem", UI::Anchors::Point(0.5f, 0.5f), {0, 335}, {270, 243}, UI::Palette::Light);
   emblem->SetSprite(engine::Sprite::Load("Art/UI/title_emblem", 1));
   emblem->preserveAspect = true;
 
-  UI::MakeText(canvas, "TitleShadow", engine::Localization::Translate("GAME_TITLE"), 150, {0.05f, 0.03f, 0.06f, 1},
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {6, 84}, {1400, 200});
-  UI::MakeText(canvas, "Title", engine::Localization::Translate("GAME_TITLE"), 150, UI::Palette::Gold,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 90}, {1400, 200});
-  UI::MakeText(canvas, "Subtitle", engine::Localization::Translate("TITLE_SUBTITLE"), 40, UI::Palette::Paper,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -15}, {1400, 60});
+  UI::MakeText(content, "TitleShadow", engine::Localization::Translate("GAME_TITLE"), 150, {0.05f, 0.03f, 0.06f, 1},
+               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {6, 119}, {1400, 200});
+  UI::MakeText(content, "Title", engine::Localization::Translate("GAME_TITLE"), 150, UI::Palette::Gold,
+               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 125}, {1400, 200});
+  UI::MakeText(content, "Subtitle", engine::Localization::Translate("TITLE_SUBTITLE"), 40, UI::Palette::Paper,
+               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 20}, {1400, 60});
 
-  ViewTitle* title = BuildTitleView(canvas);
+  ViewTitle* title = BuildTitleView(content);
   TutorialView* tutorial = BuildTutorialView(canvas);  // drawn over the title
   CreditsView* credits = BuildCreditsView(canvas);
   title->subViews = {{Zuvo::ButtonID::TUTORIAL, tutorial}, {Zuvo::ButtonID::CREDITS, credits}};
