@@ -23,6 +23,7 @@
 #include "level/views/inventory_view.h"
 #include "level/views/level_views.h"
 #include "scenes/level_fx.h"
+#include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
 #include "ui/aspect_placement.h"
 #include "ui/button_effect_scale.h"
@@ -30,6 +31,7 @@
 #include "ui/menu.h"
 #include "ui/menu_button.h"
 #include "ui/selection_notifier.h"
+#include "ui/tutorial_view.h"
 #include "ui/ui_builder.h"
 
 namespace scenes {
@@ -86,10 +88,11 @@ void BuildPauseView(engine::Node* canvas) {
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
   // The card's top and the first buttons stay where they have always been on the screen; the
-  // card reaches down past Quit, below Options. Buttons are placed from the screen's centre.
-  constexpr float CARD_Y = -52;
+  // card reaches down past Quit, below Options and How to play. Buttons are placed from the
+  // screen's centre.
+  constexpr float CARD_Y = -87;
   auto* card =
-      UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, CARD_Y}, {720, 764}, UI::Palette::Ink);
+      UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, CARD_Y}, {720, 834}, UI::Palette::Ink);
   engine::Node* menu = card->GetNode();
   LocalizeText(UI::MakeText(menu, "Title", engine::Localization::Translate("pause_title"), 64, UI::Palette::Gold,
                             TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -80}, {700, 90}),
@@ -101,7 +104,9 @@ void BuildPauseView(engine::Node* canvas) {
   // Opens the level's options panel (BuildOptionsView), which comes back to this button.
   MakeMenuButton(menu, "Options", "pause_options", Zuvo::ButtonID::OPTIONS, -210 - CARD_Y);
   view->optionsButtonIndex = 3;
-  MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -320 - CARD_Y);
+  MakeMenuButton(menu, "Tutorial", "BTN_TUTORIAL", Zuvo::ButtonID::TUTORIAL, -320 - CARD_Y);
+  view->tutorialButtonIndex = 4;
+  MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -430 - CARD_Y);
   AddSelectionFrame(menu);
   view->menuCard = menu;
   menu->AddComponent<engine::ui::CanvasGroup>();
@@ -118,6 +123,8 @@ void BuildPauseView(engine::Node* canvas) {
   view->questionCard = ask;
   ask->SetActive(false);
   content->SetActive(false);
+  // How to play, over the menu card, as the pause view's child.
+  view->tutorialView = BuildTutorialView(canvas);
 }
 
 // A bar of `width` canvas units: a dark track and a fill that shrinks from the right.

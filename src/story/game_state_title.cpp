@@ -1,5 +1,6 @@
 #include "story/game_state_title.h"
 
+#include "achievements/achievements.h"
 #include "achievements/achievements_view.h"
 #include "core/game.h"
 #include "core/quest.h"
@@ -79,6 +80,7 @@ void GameStateTitle::OnMenuButton(MenuButtonEvent e) {
       break;
     default:
       if (View* sub = titleView ? titleView->SubViewFor(e.id) : nullptr) sub->SetVisible(true);
+      if (e.id == ButtonID::TUTORIAL) Achievements::Unlock("SCREEN_TUTO");  // achievement moment
       break;
   }
 }

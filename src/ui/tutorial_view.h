@@ -39,6 +39,10 @@ class TutorialView : public View {
   int CurrentPage() const { return _page; }
   int PageCount() const { return static_cast<int>(pages.size()); }
 
+  // Not in the binder: the title and a level's pause menu each hold one.
+  void Register() override {}
+  void Unregister() override {}
+
  protected:
   void Start() override;
   void OnDestroy() override;

@@ -175,7 +175,7 @@ TEST_F(TitleTest, StartWaitsAMomentThenLeavesForTheIntroOnceHoweverOftenItIsPres
 TEST_F(TitleTest, SubScreensOpenAndCloseByKeysPadAndMouseAndHandTheFocusBack) {
   Wait(2.7f);
   engine::ui::CanvasGroup* menuGroup = title->menuGroup;
-  auto* tutorial = View::binder.Find<TutorialView>();
+  auto* tutorial = dynamic_cast<TutorialView*>(title->SubViewFor(ButtonID::TUTORIAL));
   ASSERT_NE(tutorial, nullptr);
   struct Screen {
     const char* name;
@@ -221,7 +221,7 @@ TEST_F(TitleTest, SubScreensOpenAndCloseByKeysPadAndMouseAndHandTheFocusBack) {
 // and opens on its first page each time.
 TEST_F(TitleTest, HowToPlayTurnsItsPagesByKeysStickAndArrows) {
   Wait(2.7f);
-  auto* tutorial = View::binder.Find<TutorialView>();
+  auto* tutorial = dynamic_cast<TutorialView*>(title->SubViewFor(ButtonID::TUTORIAL));
   ASSERT_NE(tutorial, nullptr);
   ASSERT_GE(tutorial->PageCount(), 3);
   Key(engine::Keys::Down);
