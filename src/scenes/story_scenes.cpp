@@ -41,8 +41,8 @@ void MakeStoryPage(engine::Node* sequence, const std::string& picture, const std
   auto* image =
       UI::MakePanel(page, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, PICTURE_Y}, PICTURE_SIZE, UI::Palette::Light);
   image->SetSprite(engine::Sprite::Load(picture, 1));
-  UI::MakeText(page, "Line", engine::Localization::Translate(term), 44, UI::Palette::Paper, TextAnchor::MiddleCenter,
-               UI::Anchors::Point(0.5f, 0.5f), {0, -375}, {1500, 190});
+  UI::MakeTermText(page, "Line", term, 44, UI::Palette::Paper, TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f),
+                   {0, -375}, {1500, 190});
   UI::MakeText(page, "Number", std::to_string(number) + " / " + std::to_string(count), 28, UI::Palette::Gold,
                TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -495}, {300, 40});
 }
@@ -70,12 +70,12 @@ GenderChoice* MakeHeroChoicePage(engine::Node* sequence) {
   engine::Node* page = UI::MakeRect(sequence, "HeroChoice", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   engine::Node* content = UI::MakeRect(page, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* choice = page->AddComponent<GenderChoice>();
-  UI::MakeText(content, "Prompt", engine::Localization::Translate("intro_choose_hero"), 64, UI::Palette::Gold,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 385}, {1500, 100});
+  UI::MakeTermText(content, "Prompt", "intro_choose_hero", 64, UI::Palette::Gold, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 0.5f), {0, 385}, {1500, 100});
   choice->heroBoy = MakeHero(content, "Boy", "Art/Story/hero_boy", -300);
   choice->heroGirl = MakeHero(content, "Girl", "Art/Story/hero_girl", 300);
-  UI::MakeText(content, "Hint", engine::Localization::Translate("intro_choose_hero_hint"), 34, UI::Palette::Paper,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -320}, {1500, 50});
+  UI::MakeTermText(content, "Hint", "intro_choose_hero_hint", 34, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 0.5f), {0, -320}, {1500, 50});
   choice->buttonNext = MakeTitleButton(content, "Next", "BTN_NEXT", Zuvo::ButtonID::NONE, {0, -430});
   choice->buttonNext->selectOnHover = false;
   return choice;

@@ -40,8 +40,8 @@ Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name,
   button->colors.highlightedColor = {1.0f, 0.93f, 0.70f, 1};
   button->colors.selectedColor = UI::Palette::Gold;
   button->colors.pressedColor = {0.85f, 0.70f, 0.30f, 1};
-  UI::MakeText(image->GetNode(), "Label", engine::Localization::Translate(term), 38, UI::Palette::Ink,
-               TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  UI::MakeTermText(image->GetNode(), "Label", term, 38, UI::Palette::Ink, TextAnchor::MiddleCenter,
+                   UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* press = image->GetNode()->AddComponent<ButtonEffectScale>();
   press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
   press->pressLocalScale = 1.08f;
@@ -156,12 +156,12 @@ void BuildTitleScene(engine::Scene& scene) {
   emblem->SetSprite(engine::Sprite::Load("Art/UI/title_emblem", 1));
   emblem->preserveAspect = true;
 
-  UI::MakeText(content, "TitleShadow", engine::Localization::Translate("GAME_TITLE"), 150, {0.05f, 0.03f, 0.06f, 1},
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {6, 119}, {1400, 200});
-  UI::MakeText(content, "Title", engine::Localization::Translate("GAME_TITLE"), 150, UI::Palette::Gold,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 125}, {1400, 200});
-  UI::MakeText(content, "Subtitle", engine::Localization::Translate("TITLE_SUBTITLE"), 40, UI::Palette::Paper,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 20}, {1400, 60});
+  UI::MakeTermText(content, "TitleShadow", "GAME_TITLE", 150, {0.05f, 0.03f, 0.06f, 1}, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 0.5f), {6, 119}, {1400, 200});
+  UI::MakeTermText(content, "Title", "GAME_TITLE", 150, UI::Palette::Gold, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 0.5f), {0, 125}, {1400, 200});
+  UI::MakeTermText(content, "Subtitle", "TITLE_SUBTITLE", 40, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 0.5f), {0, 20}, {1400, 60});
 
   ViewTitle* title = BuildTitleView(content);
   TutorialView* tutorial = BuildTutorialView(canvas);  // drawn over the title

@@ -20,8 +20,8 @@ TutorialView* BuildTutorialView(engine::Node* canvas) {
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
   engine::Node* card =
       UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1300, 900}, UI::Palette::Ink)->GetNode();
-  UI::MakeText(card, "Heading", engine::Localization::Translate("TUTORIAL_TITLE"), 56, UI::Palette::Gold,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -70}, {1200, 80});
+  UI::MakeTermText(card, "Heading", "TUTORIAL_TITLE", 56, UI::Palette::Gold, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 1), {0, -70}, {1200, 80});
   engine::Node* pages = UI::MakeRect(card, "Pages", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   // Each page: a heading, a picture where one helps, and a few lines.
   struct PageText {
@@ -35,8 +35,8 @@ TutorialView* BuildTutorialView(engine::Node* canvas) {
                             {"TUTORIAL_ITEMS_TITLE", "TUTORIAL_ITEMS_TEXT", ""}};
   for (const PageText& t : texts) {
     engine::Node* page = UI::MakeRect(pages, t.heading, UI::Anchors::Stretch(), {0, 0}, {0, 0});
-    UI::MakeText(page, "Heading", engine::Localization::Translate(t.heading), 42, UI::Palette::Paper,
-                 TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -160}, {1100, 60});
+    UI::MakeTermText(page, "Heading", t.heading, 42, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                     UI::Anchors::Point(0.5f, 1), {0, -160}, {1100, 60});
     float textTop = -200;
     if (*t.picture) {
       auto* picture =
@@ -46,8 +46,8 @@ TutorialView* BuildTutorialView(engine::Node* canvas) {
       textTop = -400;
     }
     // From `textTop` below the card's top down to the page number.
-    UI::MakeText(page, "Text", engine::Localization::Translate(t.body), 34, UI::Palette::Paper, TextAnchor::UpperCenter,
-                 UI::Anchors::Stretch(), {0, (textTop + 220) / 2}, {-140, textTop - 220});
+    UI::MakeTermText(page, "Text", t.body, 34, UI::Palette::Paper, TextAnchor::UpperCenter, UI::Anchors::Stretch(),
+                     {0, (textTop + 220) / 2}, {-140, textTop - 220});
     view->pages.push_back(page);
   }
   view->pageNumberText = UI::MakeText(card, "PageNumber", "", 30, UI::Palette::Gold, TextAnchor::MiddleCenter,

@@ -47,6 +47,8 @@ void ViewTitle::OnSetInteractable(bool interactable) {
     for (size_t i = 0; i < buttons.size(); ++i)
       if (selected && buttons[i] && buttons[i]->GetNode() == selected) _openerIndex = static_cast<int>(i);
   }
+  // Back from a panel, maybe the options with another language: the first entry's label again.
+  if (interactable) Refresh(_canContinue);
   if (menuGroup) menuGroup->SetInteractable(interactable && !_stopped);
 }
 
