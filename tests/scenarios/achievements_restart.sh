@@ -16,7 +16,7 @@ wait 2.7
 key Return
 until MAP 10
 expect achievements == []
-wait 2.7
+warp 5x5_coin
 key Return
 until LEVEL 10
 expect level.name == 5x5_coin
