@@ -17,7 +17,13 @@
 #include "map/game_state_map.h"
 #include "map/view_map.h"
 #include "options/options_view.h"
+#include "story/ending_view.h"
+#include "story/game_state_ending.h"
+#include "story/game_state_intro.h"
 #include "story/game_state_title.h"
+#include "story/gender_choice.h"
+#include "story/story_sequence.h"
+#include "story/view_intro.h"
 
 namespace app {
 
@@ -85,6 +91,9 @@ engine::Json DumpLevel(const GameStateLevel& level) {
     drops.push_back(
         {{"item", ItemName(drop.itemID)}, {"line", drop.isRow ? "row" : "column"}, {"index", drop.lineIndex}});
   d["drops"] = drops;
+  engine::Json hints = engine::Json::array();
+  for (const engine::Int2& h : level.FireHints()) hints.push_back(engine::Json::array({h.x, h.y}));
+  d["fireHints"] = hints;
   const engine::Int2 c = level.Cursor();
   d["cursor"] = engine::Json::array({c.x, c.y});
   if (const Quest* quest = level.Inputs().quest) {
@@ -164,7 +173,20 @@ engine::Json DumpGame() {
     d["level"] = DumpLevel(*level);
   if (running) {
     if (auto* title = dynamic_cast<GameStateTitle*>(game->states.GetState(Game::StateID::TITLE)))
-      d["title"] = {{"saveNotice", title->SaveNoticeText()}};
+      d["title"] = {{"saveNotice", title->SaveNoticeText()}, {"canContinue", title->CanContinue()}};
+    // The story's page while it is told: counted from 0, the hero choice the intro's last.
+    auto* intro = dynamic_cast<GameStateIntro*>(game->states.GetState(Game::StateID::INTRO));
+    if (intro && intro->view && game->states.GetCurrentState() == intro && intro->view->sequence) {
+      static const char* const heroes[] = {"None", "Man", "Woman"};
+      const Gender hero = intro->view->genderChoice ? intro->view->genderChoice->Selected() : Gender::None;
+      d["intro"] = {{"page", intro->view->sequence->CurrentPageIndex()},
+                    {"pages", intro->view->sequence->PageCount()},
+                    {"hero", heroes[static_cast<int>(hero)]}};
+    }
+    auto* ending = dynamic_cast<GameStateEnding*>(game->states.GetState(Game::StateID::ENDING));
+    if (ending && ending->view && game->states.GetCurrentState() == ending && ending->view->sequence)
+      d["ending"] = {{"page", ending->view->sequence->CurrentPageIndex()},
+                     {"pages", ending->view->sequence->PageCount()}};
     if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
       engine::Json m;
       m["state"] = game->states.GetCurrentState() == map ? "Idle" : "Hidden";

@@ -115,6 +115,8 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   const std::vector<Drop>& ActiveDrops() const { return _activeDrops; }
   const InventoryList& Inventory() const { return _inventory; }
   ItemID ItemInUse() const { return _itemInUse; }
+  // The cells the last fire pointed out: the unfilled cells of the solution in its row and column.
+  const std::vector<engine::Int2>& FireHints() const { return _fireHints; }
   void OnGiveItem(GiveItemEvent e);
   // IInventoryViewDataSource, IInventoryViewHandler
   int GetItemCount() const override;
@@ -197,6 +199,7 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   InventoryList _inventory;
   ItemID _itemInUse = ItemID::None;
   int _itemInUseIndex = -1;
+  std::vector<engine::Int2> _fireHints;
   float _levelTime = 0;  // seconds of play, the clock drops expire on
   LevelContent _content;
   BiomeData _biomeData;

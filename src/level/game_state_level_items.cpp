@@ -232,14 +232,17 @@ void GameStateLevel::UseTargettedItem(engine::Int2 cell) {
   if (id == ItemID::Fire) {
     if (gridView) gridView->PlayFireImpact(cell.x, cell.y);
     // Hints only: where the cell's row and column still have cells to fill. Nothing is marked.
+    _fireHints.clear();
+    auto hint = [this](int x, int y) {
+      if (!_gridData.IsGoodCell(x, y) || _board.GetStatus(x, y) == CellStatus::Filled) return;
+      _fireHints.push_back({x, y});
+      if (gridView) gridView->PlayHintAnimation(x, y);
+    };
     for (int a = h - 1; a >= 0; --a) {
-      if (a == cell.y) {
+      if (a == cell.y)
         for (int x = 0; x < w; ++x)
-          if (x != cell.x && _gridData.IsGoodCell(x, a) && _board.GetStatus(x, a) != CellStatus::Filled && gridView)
-            gridView->PlayHintAnimation(x, a);
-      }
-      if (_gridData.IsGoodCell(cell.x, a) && _board.GetStatus(cell.x, a) != CellStatus::Filled && gridView)
-        gridView->PlayHintAnimation(cell.x, a);
+          if (x != cell.x) hint(x, a);
+      hint(cell.x, a);
     }
   } else if (id == ItemID::Thunder) {
     if (gridView) gridView->PlayThunderImpact(cell.x, cell.y);

@@ -119,6 +119,10 @@ void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
     case ButtonID::CONFIRM:
       if (_pendingPauseAction != ButtonID::NONE) DoPauseAction(std::exchange(_pendingPauseAction, ButtonID::NONE));
       break;
+    case ButtonID::TUTORIAL:
+      pauseView->OpenTutorial();
+      Achievements::Unlock("SCREEN_TUTO");  // achievement moment: how to play read
+      break;
     default: DoPauseAction(e.id); break;
   }
 }

@@ -66,8 +66,8 @@ AchievementsView* BuildAchievementsPage(engine::Node* root) {
   auto* card = MakeFrame(canvas, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1560, 1000}, UI::Palette::Light, 8);
   engine::Node* c = card->GetNode();
 
-  UI::MakeText(c, "Title", engine::Localization::Translate("ACHIEVEMENTS_TITLE"), 64, UI::Palette::Gold,
-               TextAnchor::MiddleLeft, UI::Anchors::Point(0.5f, 1), {-120, -70}, {1200, 90})
+  UI::MakeTermText(c, "Title", "ACHIEVEMENTS_TITLE", 64, UI::Palette::Gold, TextAnchor::MiddleLeft,
+                   UI::Anchors::Point(0.5f, 1), {-120, -70}, {1200, 90})
       ->raycastTarget = false;
   view->countText = UI::MakeText(c, "Count", "", 36, UI::Palette::Paper, TextAnchor::MiddleRight,
                                  UI::Anchors::Point(0.5f, 1), {470, -70}, {360, 60});
@@ -102,8 +102,8 @@ AchievementsView* BuildAchievementsPage(engine::Node* root) {
   view->pageText = UI::MakeText(c, "Page", "", 36, UI::Palette::Paper, TextAnchor::MiddleCenter,
                                 UI::Anchors::Point(0.5f, 0), {0, 118}, {440, 60});
   view->pageText->raycastTarget = false;
-  UI::MakeText(c, "Hint", engine::Localization::Translate("ACHIEVEMENTS_HINT"), 26, HOW_TO, TextAnchor::MiddleCenter,
-               UI::Anchors::Point(0.5f, 0), {0, 56}, {1400, 40})
+  UI::MakeTermText(c, "Hint", "ACHIEVEMENTS_HINT", 26, HOW_TO, TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0),
+                   {0, 56}, {1400, 40})
       ->raycastTarget = false;
 
   if (Game* game = Game::Get()) view->inputs = game->inputs;
@@ -122,8 +122,8 @@ AchievementToast* BuildAchievementToast(engine::Node* root) {
   // The card's pivot is its top edge, so its resting place is measured from the top of the screen.
   toast->card->SetPivot({0.5f, 1});
   toast->icon = MakeIcon(card->GetNode(), "Icon", {85, 0}, 96);
-  UI::MakeText(card->GetNode(), "Header", engine::Localization::Translate("ACHIEVEMENT_UNLOCKED"), 28,
-               UI::Palette::Gold, TextAnchor::MiddleLeft, UI::Anchors::Point(0, 0.5f), {410, 28}, {500, 40})
+  UI::MakeTermText(card->GetNode(), "Header", "ACHIEVEMENT_UNLOCKED", 28, UI::Palette::Gold, TextAnchor::MiddleLeft,
+                   UI::Anchors::Point(0, 0.5f), {410, 28}, {500, 40})
       ->raycastTarget = false;
   toast->nameText = UI::MakeText(card->GetNode(), "Name", "", 40, UI::Palette::Paper, TextAnchor::MiddleLeft,
                                  UI::Anchors::Point(0, 0.5f), {410, -20}, {500, 56});

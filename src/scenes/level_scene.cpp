@@ -2,8 +2,6 @@
 // every level load: the background, the grid, the level name, the pause menu and the outcome.
 #include "core/level_prefabs.h"
 #include "effects/sprite_shine_fx.h"
-#include "engine/localization/localization.h"
-#include "engine/localization/localize.h"
 #include "engine/node.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -23,6 +21,7 @@
 #include "level/views/inventory_view.h"
 #include "level/views/level_views.h"
 #include "scenes/level_fx.h"
+#include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
 #include "ui/aspect_placement.h"
 #include "ui/button_effect_scale.h"
@@ -30,20 +29,13 @@
 #include "ui/menu.h"
 #include "ui/menu_button.h"
 #include "ui/selection_notifier.h"
+#include "ui/tutorial_view.h"
 #include "ui/ui_builder.h"
 
 namespace scenes {
 
 namespace {
 using engine::ui::TextAnchor;
-
-// Shows `term` on `text` from now on, again whenever the language changes (a language chosen in
-// the options shows at once).
-void LocalizeText(engine::ui::Text* text, const std::string& term) {
-  auto* localize = text->GetNode()->AddComponent<engine::Localize>();
-  localize->SetTarget([text](const std::string& translation) { text->SetText(translation); });
-  localize->SetTerm(term);
-}
 
 Zuvo::MenuButton* MakeMenuButton(engine::Node* parent, const std::string& name, const std::string& term,
                                  Zuvo::ButtonID id, float y) {
@@ -55,9 +47,8 @@ Zuvo::MenuButton* MakeMenuButton(engine::Node* parent, const std::string& name, 
   button->colors.highlightedColor = {1.0f, 0.93f, 0.70f, 1};
   button->colors.selectedColor = UI::Palette::Gold;
   button->colors.pressedColor = {0.85f, 0.70f, 0.30f, 1};
-  LocalizeText(UI::MakeText(image->GetNode(), "Label", engine::Localization::Translate(term), 40, UI::Palette::Ink,
-                            TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0}),
-               term);
+  UI::MakeTermText(image->GetNode(), "Label", term, 40, UI::Palette::Ink, TextAnchor::MiddleCenter,
+                   UI::Anchors::Stretch(), {0, 0}, {0, 0});
   // A pointer holding the button swells it a little; a covered menu does not react.
   auto* press = image->GetNode()->AddComponent<ButtonEffectScale>();
   press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
@@ -86,14 +77,14 @@ void BuildPauseView(engine::Node* canvas) {
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Shade);
   // The card's top and the first buttons stay where they have always been on the screen; the
-  // card reaches down past Quit, below Options. Buttons are placed from the screen's centre.
-  constexpr float CARD_Y = -52;
+  // card reaches down past Quit, below Options and How to play. Buttons are placed from the
+  // screen's centre.
+  constexpr float CARD_Y = -87;
   auto* card =
-      UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, CARD_Y}, {720, 764}, UI::Palette::Ink);
+      UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, CARD_Y}, {720, 834}, UI::Palette::Ink);
   engine::Node* menu = card->GetNode();
-  LocalizeText(UI::MakeText(menu, "Title", engine::Localization::Translate("pause_title"), 64, UI::Palette::Gold,
-                            TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -80}, {700, 90}),
-               "pause_title");
+  UI::MakeTermText(menu, "Title", "pause_title", 64, UI::Palette::Gold, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 1), {0, -80}, {700, 90});
   menu->AddComponent<Zuvo::Menu>();
   MakeMenuButton(menu, "Resume", "pause_resume", Zuvo::ButtonID::RESUME, 120 - CARD_Y);
   MakeMenuButton(menu, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 10 - CARD_Y);
@@ -101,7 +92,9 @@ void BuildPauseView(engine::Node* canvas) {
   // Opens the level's options panel (BuildOptionsView), which comes back to this button.
   MakeMenuButton(menu, "Options", "pause_options", Zuvo::ButtonID::OPTIONS, -210 - CARD_Y);
   view->optionsButtonIndex = 3;
-  MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -320 - CARD_Y);
+  MakeMenuButton(menu, "Tutorial", "BTN_TUTORIAL", Zuvo::ButtonID::TUTORIAL, -320 - CARD_Y);
+  view->tutorialButtonIndex = 4;
+  MakeMenuButton(menu, "Quit", "pause_quit", Zuvo::ButtonID::QUIT, -430 - CARD_Y);
   AddSelectionFrame(menu);
   view->menuCard = menu;
   menu->AddComponent<engine::ui::CanvasGroup>();
@@ -118,6 +111,8 @@ void BuildPauseView(engine::Node* canvas) {
   view->questionCard = ask;
   ask->SetActive(false);
   content->SetActive(false);
+  // How to play, over the menu card, as the pause view's child.
+  view->tutorialView = BuildTutorialView(canvas);
 }
 
 // A bar of `width` canvas units: a dark track and a fill that shrinks from the right.
@@ -216,8 +211,8 @@ void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
   UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.05f, 0.04f, 0.03f, 0.45f});
   auto* card = UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1000, 480}, UI::Palette::Ink);
   engine::Node* panel = card->GetNode();
-  UI::MakeText(panel, "Title", engine::Localization::Translate("inventory_title"), 52, UI::Palette::Gold,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -50}, {900, 70});
+  UI::MakeTermText(panel, "Title", "inventory_title", 52, UI::Palette::Gold, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 1), {0, -50}, {900, 70});
   view->selection =
       UI::MakePanel(panel, "Selection", UI::Anchors::Point(0.5f, 0.5f), {0, 40}, {164, 164}, UI::Palette::Gold);
   view->selection->raycastTarget = false;
@@ -240,8 +235,8 @@ void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
                                 UI::Anchors::Point(0.5f, 0.5f), {0, -80}, {940, 60});
   view->descriptionText = UI::MakeText(panel, "Description", "", 32, {0.85f, 0.8f, 0.7f, 1}, TextAnchor::MiddleCenter,
                                        UI::Anchors::Point(0.5f, 0.5f), {0, -130}, {940, 50});
-  view->useText = UI::MakeText(panel, "Use", engine::Localization::Translate("inventory_use"), 34, UI::Palette::Gold,
-                               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -150}, {940, 50});
+  view->useText = UI::MakeTermText(panel, "Use", "inventory_use", 34, UI::Palette::Gold, TextAnchor::MiddleCenter,
+                                   UI::Anchors::Point(0.5f, 0.5f), {0, -150}, {940, 50});
   // The use hint sits at the card's foot.
   if (auto* rect = view->useText->GetNode()->GetComponent<engine::ui::RectTransform>()) {
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -252,8 +247,8 @@ void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
   if (hero) {
     view->fullMarker = UI::MakePanel(hero->GetNode(), "BagFull", UI::Anchors::Point(0.5f, 0.5f), {0, -90}, {300, 44},
                                      {0.55f, 0.16f, 0.12f, 0.9f});
-    UI::MakeText(view->fullMarker->GetNode(), "Text", engine::Localization::Translate("inventory_full"), 30,
-                 UI::Palette::Paper, TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
+    UI::MakeTermText(view->fullMarker->GetNode(), "Text", "inventory_full", 30, UI::Palette::Paper,
+                     TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
     view->fullMarker->GetNode()->SetActive(false);
   }
 }
@@ -279,9 +274,8 @@ void BuildOutcomeView(engine::Node* canvas) {
   view->winButtons = UI::MakeRect(content, "WinButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -400}, {880, 100});
   view->winButtons->AddComponent<Zuvo::Menu>();
   MakeMenuButton(view->winButtons, "GoOn", "level_go_on", Zuvo::ButtonID::NEXT_LEVEL, 0);
-  view->lossLine =
-      UI::MakeText(content, "LossLine", engine::Localization::Translate("level_lost_line"), 40, {0.35f, 0.28f, 0.2f, 1},
-                   TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 170}, {860, 160});
+  view->lossLine = UI::MakeTermText(content, "LossLine", "level_lost_line", 40, {0.35f, 0.28f, 0.2f, 1},
+                                    TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 170}, {860, 160});
   view->lossButtons = UI::MakeRect(content, "LossButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -110}, {880, 220});
   view->lossButtons->AddComponent<Zuvo::Menu>();
   MakeMenuButton(view->lossButtons, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 60);

@@ -32,8 +32,8 @@ void RegisterAll() {
   engine::World::RegisterScene("Title", BuildTitleScene);
   engine::World::RegisterScene("Map", BuildMapScene);
   engine::World::RegisterScene("Level", BuildLevelScene);
-  engine::World::RegisterScene("Intro", [](engine::Scene& s) { BuildStoryScene(s, "story_intro_line"); });
-  engine::World::RegisterScene("Ending", [](engine::Scene& s) { BuildStoryScene(s, "story_ending_line"); });
+  engine::World::RegisterScene("Intro", BuildIntroScene);
+  engine::World::RegisterScene("Ending", BuildEndingScene);
   engine::World::RegisterPrefab("LevelMainContent", BuildLevelMainContent);
 }
 

@@ -27,7 +27,8 @@ void BuildGlobalScene(engine::Scene& scene);
 void BuildTitleScene(engine::Scene& scene);
 void BuildMapScene(engine::Scene& scene);
 void BuildLevelScene(engine::Scene& scene);
-void BuildStoryScene(engine::Scene& scene, const char* caption);
+void BuildIntroScene(engine::Scene& scene);
+void BuildEndingScene(engine::Scene& scene);
 // The options panel, hidden, as the last child of `canvas` (so it draws over the rest of it).
 // It opens itself on the scene's OPTIONS menu button, or by OptionsView::Open.
 OptionsView* BuildOptionsView(engine::Node* canvas);

@@ -7,29 +7,32 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
 #include "story/credits_view.h"
 #include "story/view_title.h"
+#include "ui/aspect_placement.h"
 #include "ui/button_effect_scale.h"
 #include "ui/button_selector.h"
 #include "ui/enable_for_platform.h"
 #include "ui/menu.h"
 #include "ui/menu_button.h"
 #include "ui/selection_notifier.h"
+#include "ui/tutorial_view.h"
 #include "ui/ui_builder.h"
 
 namespace scenes {
 
-namespace {
 using engine::ui::TextAnchor;
 
-constexpr engine::Vec2 BUTTON_SIZE{520, 76};
-constexpr float BUTTON_STEP = 84;  // from one button's centre to the next
+namespace {
+constexpr engine::Vec2 BUTTON_SIZE{520, 64};
+constexpr float BUTTON_STEP = 72;  // from one button's centre to the next
+}  // namespace
 
-// A button in the pause menu's look: paper, gold when selected, swelling while held.
 Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
-                                  Zuvo::ButtonID id, engine::Vec2 position) {
-  auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), position, BUTTON_SIZE, UI::Palette::Light);
+                                  Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size) {
+  auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), position, size, UI::Palette::Light);
   auto* button = image->GetNode()->AddComponent<Zuvo::MenuButton>();
   button->eventID = id;
   button->targetGraphic = image;
@@ -37,8 +40,8 @@ Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name,
   button->colors.highlightedColor = {1.0f, 0.93f, 0.70f, 1};
   button->colors.selectedColor = UI::Palette::Gold;
   button->colors.pressedColor = {0.85f, 0.70f, 0.30f, 1};
-  UI::MakeText(image->GetNode(), "Label", engine::Localization::Translate(term), 38, UI::Palette::Ink,
-               TextAnchor::MiddleCenter, UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  UI::MakeTermText(image->GetNode(), "Label", term, 38, UI::Palette::Ink, TextAnchor::MiddleCenter,
+                   UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* press = image->GetNode()->AddComponent<ButtonEffectScale>();
   press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
   press->pressLocalScale = 1.08f;
@@ -46,14 +49,12 @@ Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name,
   return button;
 }
 
-// A light frame behind whichever of `buttons` holds the selection.
-void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*>& buttons) {
+void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*>& buttons, engine::Vec2 size) {
   std::vector<Zuvo::SelectionNotifier*> notifiers;
   for (Zuvo::MenuButton* b : buttons)
     if (auto* n = b->GetNode()->GetComponent<Zuvo::SelectionNotifier>()) notifiers.push_back(n);
   engine::Node* frame = UI::MakeRect(parent, "SelectionFrame", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {0, 0});
-  UI::MakePanel(frame, "Glow", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {BUTTON_SIZE.x + 28, BUTTON_SIZE.y + 24},
-                UI::Palette::Paper)
+  UI::MakePanel(frame, "Glow", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {size.x + 28, size.y + 24}, UI::Palette::Paper)
       ->raycastTarget = false;
   auto* selector = frame->AddComponent<Zuvo::ButtonSelector>();
   selector->notifiers = std::move(notifiers);
@@ -61,29 +62,34 @@ void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*
   Zuvo::ShowFrameChildren(frame, false);
 }
 
+namespace {
 ViewTitle* BuildTitleView(engine::Node* canvas) {
   engine::Node* root = UI::MakeRect(canvas, "TitleView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* view = root->AddComponent<ViewTitle>();
-  engine::Node* menuNode = UI::MakeRect(root, "Menu", UI::Anchors::Point(0.5f, 0.5f), {0, -110}, {0, 0});
+  engine::Node* menuNode = UI::MakeRect(root, "Menu", UI::Anchors::Point(0.5f, 0.5f), {0, -85}, {0, 0});
   view->menu = menuNode->AddComponent<Zuvo::Menu>();
   view->menuGroup = menuNode->AddComponent<engine::ui::CanvasGroup>();
-  // Entries top to bottom; the menu links whatever buttons it finds. The options panel opens by
-  // itself on its button; the credits are a view in `subViews`, the achievements page the global
-  // scene's (the title state opens it).
-  auto* play = MakeTitleButton(menuNode, "Play", "BTN_START_GAME", Zuvo::ButtonID::PLAY, {0, 0});
-  auto* options = MakeTitleButton(menuNode, "Options", "options_title", Zuvo::ButtonID::OPTIONS, {0, -BUTTON_STEP});
+  // Entries top to bottom; the menu links whatever buttons it finds. How to play and the credits
+  // are views in `subViews`; the options panel opens by itself on its button; the achievements
+  // page is the global scene's (the title state opens it).
+  auto* play = MakeTitleButton(menuNode, "Play", "BTN_START_GAME", Zuvo::ButtonID::PLAY, {0, 0}, BUTTON_SIZE);
+  auto* tutorial =
+      MakeTitleButton(menuNode, "Tutorial", "BTN_TUTORIAL", Zuvo::ButtonID::TUTORIAL, {0, -BUTTON_STEP}, BUTTON_SIZE);
+  auto* options = MakeTitleButton(menuNode, "Options", "options_title", Zuvo::ButtonID::OPTIONS, {0, -2 * BUTTON_STEP},
+                                  BUTTON_SIZE);
   auto* achievements = MakeTitleButton(menuNode, "Achievements", "ACHIEVEMENTS_TITLE", Zuvo::ButtonID::ACHIEVEMENTS,
-                                       {0, -2 * BUTTON_STEP});
-  auto* credits = MakeTitleButton(menuNode, "Credits", "BTN_CREDITS", Zuvo::ButtonID::CREDITS, {0, -3 * BUTTON_STEP});
-  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -4 * BUTTON_STEP});
+                                       {0, -3 * BUTTON_STEP}, BUTTON_SIZE);
+  auto* credits =
+      MakeTitleButton(menuNode, "Credits", "BTN_CREDITS", Zuvo::ButtonID::CREDITS, {0, -4 * BUTTON_STEP}, BUTTON_SIZE);
+  auto* quit = MakeTitleButton(menuNode, "Quit", "BTN_QUIT", Zuvo::ButtonID::QUIT, {0, -5 * BUTTON_STEP}, BUTTON_SIZE);
   // Closing the application is for the desktop; phones leave by their own means.
   auto* platform = quit->GetNode()->AddComponent<EnableForPlatform>();
   platform->enableOnStandalone = true;
   platform->enableOnMobile = false;
   platform->selfApply = true;
-  view->buttons = {play, options, achievements, credits, quit};
+  view->buttons = {play, tutorial, options, achievements, credits, quit};
   view->textNewOrContinue = play->GetNode()->Child(0)->GetComponent<engine::ui::Text>();
-  AddSelectionFrame(menuNode, view->buttons);
+  AddSelectionFrame(menuNode, view->buttons, BUTTON_SIZE);
   return view;
 }
 
@@ -139,33 +145,31 @@ CreditsView* BuildCreditsView(engine::Node* canvas) {
 void BuildTitleScene(engine::Scene& scene) {
   engine::Node* canvas = UI::MakeCanvasRoot(scene, "TitleCanvas", 0);
   UI::MakePanel(canvas, "Backdrop", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.13f, 0.10f, 0.16f, 1});
-  UI::MakePanel(canvas, "Band", UI::Anchors{{0, 0.5f}, {1, 0.5f}}, {0, 170}, {0, 440}, {0.20f, 0.15f, 0.22f, 1});
+  // The name and the menu, laid out for a 1920x1080 screen; a portrait screen has the room to
+  // show them larger.
+  engine::Node* content = UI::MakeRect(canvas, "Content", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1920, 1080});
+  content->AddComponent<AspectPlacement>()->tall.scale = 1.6f;
+  UI::MakePanel(content, "Band", UI::Anchors::Point(0.5f, 0.5f), {0, 205}, {4000, 440}, {0.20f, 0.15f, 0.22f, 1});
 
   auto* emblem =
-      UI::MakePanel(canvas, "Emblem", UI::Anchors::Point(0.5f, 0.5f), {0, 300}, {270, 243}, UI::Palette::Light);
+      UI::MakePanel(content, "Emblem", UI::Anchors::Point(0.5f, 0.5f), {0, 335}, {270, 243}, UI::Palette::Light);
   emblem->SetSprite(engine::Sprite::Load("Art/UI/title_emblem", 1));
   emblem->preserveAspect = true;
 
-  UI::MakeText(canvas, "TitleShadow", engine::Localization::Translate("GAME_TITLE"), 150, {0.05f, 0.03f, 0.06f, 1},
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {6, 84}, {1400, 200});
-  UI::MakeText(canvas, "Title", engine::Localization::Translate("GAME_TITLE"), 150, UI::Palette::Gold,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 90}, {1400, 200});
-  UI::MakeText(canvas, "Subtitle", engine::Localization::Translate("TITLE_SUBTITLE"), 40, UI::Palette::Paper,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -15}, {1400, 60});
+  UI::MakeTermText(content, "TitleShadow", "GAME_TITLE", 150, {0.05f, 0.03f, 0.06f, 1}, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 0.5f), {6, 119}, {1400, 200});
+  UI::MakeTermText(content, "Title", "GAME_TITLE", 150, UI::Palette::Gold, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 0.5f), {0, 125}, {1400, 200});
+  UI::MakeTermText(content, "Subtitle", "TITLE_SUBTITLE", 40, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 0.5f), {0, 20}, {1400, 60});
 
-  ViewTitle* title = BuildTitleView(canvas);
-  CreditsView* credits = BuildCreditsView(canvas);  // drawn over the title
-  title->subViews = {{Zuvo::ButtonID::CREDITS, credits}};
+  ViewTitle* title = BuildTitleView(content);
+  TutorialView* tutorial = BuildTutorialView(canvas);  // drawn over the title
+  CreditsView* credits = BuildCreditsView(canvas);
+  title->subViews = {{Zuvo::ButtonID::TUTORIAL, tutorial}, {Zuvo::ButtonID::CREDITS, credits}};
   BuildOptionsView(canvas);  // opens itself on the menu's Options button
   UI::MakeText(canvas, "SaveNotice", "", 30, UI::Palette::Gold, TextAnchor::MiddleCenter,
                UI::Anchors::Point(0.5f, 1.0f), {0, -90}, {1500, 130});
-}
-
-void BuildStoryScene(engine::Scene& scene, const char* caption) {
-  engine::Node* canvas = UI::MakeCanvasRoot(scene, "StoryCanvas", 0);
-  UI::MakePanel(canvas, "Backdrop", UI::Anchors::Stretch(), {0, 0}, {0, 0}, UI::Palette::Ink);
-  UI::MakeText(canvas, "Caption", engine::Localization::Translate(caption), 48, UI::Palette::Paper,
-               engine::ui::TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1400, 300});
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "story/game_state_title.h"
 
+#include "achievements/achievements.h"
 #include "achievements/achievements_view.h"
 #include "core/game.h"
 #include "core/quest.h"
@@ -79,15 +80,16 @@ void GameStateTitle::OnMenuButton(MenuButtonEvent e) {
       break;
     default:
       if (View* sub = titleView ? titleView->SubViewFor(e.id) : nullptr) sub->SetVisible(true);
+      if (e.id == ButtonID::TUTORIAL) Achievements::Unlock("SCREEN_TUTO");  // achievement moment
       break;
   }
 }
 
 void GameStateTitle::PlayDelayed(float delay) {
   _playDelay.Clear();
-  // The intro and its choice of hero are not in the game yet: a new game, like one under way,
-  // goes on to the map.
-  _playDelay.Call(delay, [this] { _game->states.Play(Game::StateID::MAP); });
+  // A game under way goes on to the map; a new one first tells the story and lets the player
+  // choose the hero.
+  _playDelay.Call(delay, [this] { _game->states.Play(CanContinue() ? Game::StateID::MAP : Game::StateID::INTRO); });
   _game->taskRunner.Run(&_playDelay);
 }
 

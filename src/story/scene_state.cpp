@@ -1,7 +1,6 @@
 #include "story/scene_state.h"
 
 #include "core/game.h"
-
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -18,12 +17,6 @@ void SceneLoadingState::Load() {
 void SceneLoadingState::Enter() {
   engine::Time::SetTimeScale(1);
   ShowRootGameObjects(true);
-}
-
-void SceneLoadingState::Update(float) {
-  if (_game->states.IsChanging()) return;
-  if (_game->inputs->GetActionStart(InputAction::UI_OK) || _game->inputs->GetTouchDown())
-    _game->states.Play(static_cast<Game::StateID>(_nextState));
 }
 
 void SceneLoadingState::Unload() {

@@ -3,20 +3,17 @@
 
 #include "core/game_state.h"
 
-// A state whose scene is loaded when the state is played and unloaded when it is left
-// (the intro and the ending), so their content costs nothing the rest of the time. Until their
-// story pages arrive, confirming goes on to the state that follows them.
+// A state whose scene is loaded when the state is played and unloaded when it is left (the
+// intro and the ending), so their pictures cost nothing the rest of the time.
 class SceneLoadingState : public GameState {
  public:
-  SceneLoadingState(Game* game, std::string sceneName, int nextState)
-      : GameState(game, std::move(sceneName)), _nextState(nextState) {}
+  SceneLoadingState(Game* game, std::string sceneName) : GameState(game, std::move(sceneName)) {}
+  // Starts loading the scene in the background.
   void Load() override;
   LoadState GetLoadState() override { return _loadState; }
   void Enter() override;
-  void Update(float dt) override;
   void Unload() override;
 
- private:
+ protected:
   LoadState _loadState = LoadState::NotLoaded;
-  int _nextState;  // a Game::StateID
 };

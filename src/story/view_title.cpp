@@ -39,6 +39,16 @@ void ViewTitle::OnSetVisible(bool visible) {
 }
 
 void ViewTitle::OnSetInteractable(bool interactable) {
+  if (!interactable) {
+    // A panel over the menu takes the focus from the entry that opened it; that entry gets the
+    // selection back when the panel closes.
+    const auto* events = engine::ui::EventSystem::Current();
+    const engine::Node* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    for (size_t i = 0; i < buttons.size(); ++i)
+      if (selected && buttons[i] && buttons[i]->GetNode() == selected) _openerIndex = static_cast<int>(i);
+  }
+  // Back from a panel, maybe the options with another language: the first entry's label again.
+  if (interactable) Refresh(_canContinue);
   if (menuGroup) menuGroup->SetInteractable(interactable && !_stopped);
 }
 
@@ -69,7 +79,7 @@ View* ViewTitle::SubViewFor(Zuvo::ButtonID id) const {
 }
 
 void ViewTitle::ChildFinished(Zuvo::INode* child) {
-  int index = 0;  // anything else: the first button
+  int index = _openerIndex;  // a panel the menu does not list (options, achievements): its opener
   for (const SubView& sub : subViews)
     if (sub.view && static_cast<Zuvo::INode*>(sub.view) == child) index = std::max(0, IndexOf(sub.opener));
   if (menu) menu->Select(index);

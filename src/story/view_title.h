@@ -56,4 +56,5 @@ class ViewTitle : public View {
   float _remainingTime = 0;
   bool _canContinue = false;
   bool _stopped = false;
+  int _openerIndex = 0;  // the entry selected when the menu last lost the focus
 };

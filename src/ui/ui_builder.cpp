@@ -1,5 +1,8 @@
 #include "ui/ui_builder.h"
 
+#include "engine/localization/localization.h"
+#include "engine/localization/localize.h"
+
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
@@ -52,6 +55,17 @@ engine::ui::Text* MakeText(engine::Node* parent, const std::string& name, const 
   t->SetColor(color);
   t->SetAlignment(alignment);
   t->raycastTarget = false;
+  return t;
+}
+
+engine::ui::Text* MakeTermText(engine::Node* parent, const std::string& name, const std::string& term, int fontSize,
+                               engine::Color color, engine::ui::TextAnchor alignment, Anchors anchors,
+                               engine::Vec2 position, engine::Vec2 size) {
+  engine::ui::Text* t = MakeText(parent, name, engine::Localization::Translate(term), fontSize, color, alignment,
+                                 anchors, position, size);
+  auto* localize = t->GetNode()->AddComponent<engine::Localize>();
+  localize->SetTarget([t](const std::string& translation) { t->SetText(translation); });
+  localize->SetTerm(term);
   return t;
 }
 

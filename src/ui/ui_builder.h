@@ -37,6 +37,11 @@ engine::ui::Image* MakePanel(engine::Node* parent, const std::string& name, Anch
 engine::ui::Text* MakeText(engine::Node* parent, const std::string& name, const std::string& text, int fontSize,
                            engine::Color color, engine::ui::TextAnchor alignment, Anchors anchors,
                            engine::Vec2 position, engine::Vec2 size);
+// A text showing the translation of `term`, kept in the current language: a change of language
+// (the options) re-translates it.
+engine::ui::Text* MakeTermText(engine::Node* parent, const std::string& name, const std::string& term, int fontSize,
+                               engine::Color color, engine::ui::TextAnchor alignment, Anchors anchors,
+                               engine::Vec2 position, engine::Vec2 size);
 
 // The game's palette for UI text and panels.
 namespace Palette {

@@ -14,6 +14,11 @@ until TITLE 10
 expect achievements == []
 wait 2.7
 key Return
+# a new game: the intro skipped, the girl chosen
+until INTRO 10
+key Escape
+key Right
+key Return
 until MAP 10
 expect achievements == []
 warp 5x5_coin

@@ -31,6 +31,10 @@ cat > "$work/broken.play" <<'PLAY'
 until TITLE 10
 wait 2.7
 key Return
+until INTRO 10
+key Escape
+key Right
+key Return
 until MAP 10
 # a level name without content
 key Return
@@ -72,7 +76,7 @@ echo "broken content: 3 faults reported, back to the map each time"
 printf '{ "initialGold": ' > "$content/Tweak.json"
 printf '[1, 2' > "$content/descriptionRegistry.json"
 printf 'level\nlevel:\n' > "$content/config.txt"
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nkey Right\nkey Right\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' > "$work/startup.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Right\nkey Right\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' > "$work/startup.play"
 out=$("$game" --headless --script "$work/startup.play" --content "$content" --data-dir "$work/data" --fresh-data 2>&1) || {
   echo "$out"
   echo "the game did not reach a level with broken start-up records"

@@ -11,19 +11,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Scripts the cases play.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/level.play"
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\ndump\n' >"$work/map.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/level.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\ndump\n' >"$work/map.play"
 # The first level cannot be played: back on the map, the second one still plays.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nkey Return\nuntil MAP 10\nexpect map.message != ""\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' >"$work/refused_level.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Return\nuntil MAP 10\nexpect map.message != ""\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' >"$work/refused_level.play"
 # A chest won: the gold it gives stays within what the save holds.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 3.2\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 3.2\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
 # The title tells of a save kept aside on its first visit only.
-printf 'until TITLE 10\nexpect title.saveNotice != ""\ndump\nwait 2.7\nkey Return\nuntil MAP 10\nexpect title.saveNotice == ""\n' >"$work/title_notice.play"
-printf 'until TITLE 10\nexpect title.saveNotice == ""\nwait 2.7\nkey Return\nuntil MAP 10\nexpect save.gold == 10\n' >"$work/no_notice.play"
+printf 'until TITLE 10\nexpect title.saveNotice != ""\ndump\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nexpect title.saveNotice == ""\n' >"$work/title_notice.play"
+printf 'until TITLE 10\nexpect title.saveNotice == ""\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nexpect save.gold == 30\n' >"$work/no_notice.play"
+# A game under way: the title continues it, straight to the map and its first level.
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/continued_level.play"
 # A failed expectation prints what it found, the log included.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\ndump\nexpect log == nothing\n' >"$work/failed_expect.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\ndump\nexpect log == nothing\n' >"$work/failed_expect.play"
 # A pointer far outside the window, on a level.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nclick 900000 -900000\nmove -900000 900000\nframes 2\nexpect level.state == Play\n' >"$work/far_pointer.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nclick 900000 -900000\nmove -900000 900000\nframes 2\nexpect level.state == Play\n' >"$work/far_pointer.play"
 
 content=
 data=
@@ -95,8 +97,8 @@ for done in 1 '"yes"'; do
   prepare; printf '{"version":2,"levels":[{"id":"5x5_coin","done":%s,"rank":0}],"gold":12}' "$done" >"$data/save.json"
   run "save_done_$done" 0 1 'save.json: "levels[0].done" must be true or false' "$work/level.play"
 done
-prepare; printf '{"version":2,"levels":[{"id":"5x5_coin","done":null}],"gold":12}' >"$data/save.json"
-run save_done_null_is_no_value 0 0 '"gold":12' "$work/level.play"
+prepare; printf '{"version":2,"gender":2,"levels":[{"id":"5x5_coin","done":null}],"gold":12}' >"$data/save.json"
+run save_done_null_is_no_value 0 0 '"gold":12' "$work/continued_level.play"
 prepare; printf '{"version":2,"gold":1e20,"preferences":{"IntValues":[{"id":"a","value":1e20}]}}' >"$data/save.json"
 run save_ints_1e20 0 2 '"preferences.IntValues[0]" must be' "$work/level.play"
 prepare; printf '{"version":2,"levels":[{"id":"\xff\xfe"}]}' >"$data/save.json"
@@ -113,7 +115,8 @@ prepare; ln -s /dev/zero "$data/save.json"
 run save_links_to_an_endless_device 0 1 'not a regular file' "$work/level.play"
 prepare; long=$data/$(printf 'd%.0s' $(seq 1 300))/$(printf 'e%.0s' $(seq 1 300))/$(printf 'f%.0s' $(seq 1 300))/$(printf 'g%.0s' $(seq 1 300))/$(printf 'h%.0s' $(seq 1 300))
 data=$long
-run data_folder_path_too_long 0 1 'File name too long' "$work/level.play"
+# Two errors: the save cannot be read, and the choice of hero cannot be written either.
+run data_folder_path_too_long 0 2 'File name too long' "$work/level.play"
 
 # --- the map file
 prepare; printf '{"levels": [{"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Timer", "timeLimit": 1e400}}]}' >"$content/Map/levels.json"

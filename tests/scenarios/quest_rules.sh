@@ -26,6 +26,10 @@ cat > "$work/quests.play" <<'PLAY'
 until TITLE 10
 wait 2.7
 key Return
+until INTRO 10
+key Escape
+key Right
+key Return
 until MAP 10
 # Perfect: one wrong fill fails the quest; the level goes on and can still be won.
 key Return
@@ -86,7 +90,10 @@ wait 3.2
 key Return
 until ENDING 10
 wait 0.5
+# The ending's pages turn on Return; Escape leaves it at any page.
 key Return
+frames 2
+key Escape
 until MAP 10
 expect map.selectedDone == true
 PLAY

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "achievements/achievements_view.h"
@@ -21,10 +23,16 @@
 #include "engine/ui/text.h"
 #include "scenes/scenes.h"
 #include "story/credits_view.h"
+#include "story/ending_view.h"
+#include "story/gender_choice.h"
+#include "story/hero_view.h"
+#include "story/story_sequence.h"
+#include "story/view_intro.h"
 #include "story/view_title.h"
 #include "toolkit/event_dispatcher.h"
 #include "toolkit/game_events.h"
 #include "ui/menu_button.h"
+#include "ui/tutorial_view.h"
 #include "ui/view.h"
 
 namespace {
@@ -132,7 +140,7 @@ TEST_F(TitleTest, KeysAndPadDoNothingUntilTheInputDelayHasPassed) {
   EXPECT_FALSE(game->states.IsChanging());
   Wait(0.6f);  // 2.6 s after the title was shown
   Key(engine::Keys::Down);
-  EXPECT_EQ(Selected(), Button(ButtonID::OPTIONS));
+  EXPECT_EQ(Selected(), Button(ButtonID::TUTORIAL));
 }
 
 TEST_F(TitleTest, TheFirstEntryStartsANewGameAndContinuesOnceTheHeroIsChosen) {
@@ -145,7 +153,7 @@ TEST_F(TitleTest, TheFirstEntryStartsANewGameAndContinuesOnceTheHeroIsChosen) {
   EXPECT_NE(FirstLabel(), engine::Localization::Translate("BTN_START_GAME"));
 }
 
-TEST_F(TitleTest, StartWaitsAMomentThenGoesToTheMapOnceHoweverOftenItIsPressed) {
+TEST_F(TitleTest, StartWaitsAMomentThenLeavesForTheIntroOnceHoweverOftenItIsPressed) {
   engine::LogCapture log;
   Wait(2.7f);
   Key(engine::Keys::Return);
@@ -155,45 +163,92 @@ TEST_F(TitleTest, StartWaitsAMomentThenGoesToTheMapOnceHoweverOftenItIsPressed) 
   // While the title waits to be left, no key picks another entry.
   Key(engine::Keys::Down);
   EXPECT_EQ(Selected(), Button(ButtonID::PLAY));
-  ASSERT_TRUE(RunUntilSettledIn(Game::StateID::MAP));
+  ASSERT_TRUE(RunUntilSettledIn(Game::StateID::INTRO)) << "a new game begins with the intro";
   Wait(1.0f);
   int changes = 0;
   for (const auto& e : log.Entries()) changes += e.text.find("State change took") != std::string::npos;
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(TitleTest, CreditsOpenAndCloseByKeysPadAndMouseAndHandTheFocusBack) {
+// The credits and how to play: each opens from its entry and closes by every means, and the
+// focus and the selection go back to the entry that opened it.
+TEST_F(TitleTest, SubScreensOpenAndCloseByKeysPadAndMouseAndHandTheFocusBack) {
   Wait(2.7f);
   engine::ui::CanvasGroup* menuGroup = title->menuGroup;
-  struct Close {
-    const char* how;
-    std::function<void()> close;
+  auto* tutorial = dynamic_cast<TutorialView*>(title->SubViewFor(ButtonID::TUTORIAL));
+  ASSERT_NE(tutorial, nullptr);
+  struct Screen {
+    const char* name;
+    View* view;
+    Zuvo::MenuButton* back;
+    ButtonID entry;
+    int downs;  // from the first entry
   };
-  const Close ways[] = {{"Escape", [&] { Key(engine::Keys::Escape); }},
-                        {"pad B", [&] { Pad(1); }},
-                        {"Return on Back", [&] { Key(engine::Keys::Return); }},
-                        {"a click on Back", [&] { Click(CentreOf(credits->backButton->GetNode())); }}};
-  for (const Close& way : ways) {
-    SCOPED_TRACE(way.how);
-    Key(engine::Keys::Up);  // the menu loops: up past Quit to Credits
-    Key(engine::Keys::Up);
-    ASSERT_EQ(Selected(), Button(ButtonID::CREDITS));
-    Key(engine::Keys::Return);
-    ASSERT_TRUE(credits->IsVisible());
-    EXPECT_TRUE(credits->HasFocus());
-    EXPECT_FALSE(title->IsInteractable());
-    EXPECT_FALSE(menuGroup->Interactable());
-    EXPECT_EQ(Selected(), credits->backButton->GetNode());
-    way.close();
-    EXPECT_FALSE(credits->IsVisible());
-    EXPECT_TRUE(title->HasFocus());
-    EXPECT_TRUE(menuGroup->Interactable());
-    EXPECT_EQ(Selected(), Button(ButtonID::CREDITS));
-    EXPECT_TRUE(IsTitleCurrent());
-    EXPECT_FALSE(game->states.IsChanging()) << "the press that closed the credits acted again";
-    Key(engine::Keys::Down);  // back to the first entry for the next way
-    Key(engine::Keys::Down);
+  const Screen screens[] = {{"how to play", tutorial, tutorial->backButton, ButtonID::TUTORIAL, 1},
+                            {"credits", credits, credits->backButton, ButtonID::CREDITS, 4}};
+  for (const Screen& screen : screens) {
+    struct Close {
+      const char* how;
+      std::function<void()> close;
+    };
+    const Close ways[] = {{"Escape", [&] { Key(engine::Keys::Escape); }},
+                          {"pad B", [&] { Pad(1); }},
+                          {"Return on Back", [&] { Key(engine::Keys::Return); }},
+                          {"a click on Back", [&] { Click(CentreOf(screen.back->GetNode())); }}};
+    for (const Close& way : ways) {
+      SCOPED_TRACE(std::string(screen.name) + ", " + way.how);
+      for (int i = 0; i < screen.downs; ++i) Key(engine::Keys::Down);
+      ASSERT_EQ(Selected(), Button(screen.entry));
+      Key(engine::Keys::Return);
+      ASSERT_TRUE(screen.view->IsVisible());
+      EXPECT_TRUE(screen.view->HasFocus());
+      EXPECT_FALSE(title->IsInteractable());
+      EXPECT_FALSE(menuGroup->Interactable());
+      EXPECT_EQ(Selected(), screen.back->GetNode());
+      way.close();
+      EXPECT_FALSE(screen.view->IsVisible());
+      EXPECT_TRUE(title->HasFocus());
+      EXPECT_TRUE(menuGroup->Interactable());
+      EXPECT_EQ(Selected(), Button(screen.entry));
+      EXPECT_TRUE(IsTitleCurrent());
+      EXPECT_FALSE(game->states.IsChanging()) << "the press that closed it acted again";
+      for (int i = 0; i < screen.downs; ++i) Key(engine::Keys::Up);  // back to the first entry
+    }
   }
+}
+
+// How to play turns its pages by keys, the stick and the arrow buttons, never past either end,
+// and opens on its first page each time.
+TEST_F(TitleTest, HowToPlayTurnsItsPagesByKeysStickAndArrows) {
+  Wait(2.7f);
+  auto* tutorial = dynamic_cast<TutorialView*>(title->SubViewFor(ButtonID::TUTORIAL));
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_GE(tutorial->PageCount(), 3);
+  Key(engine::Keys::Down);
+  Key(engine::Keys::Return);
+  ASSERT_TRUE(tutorial->IsVisible());
+  EXPECT_EQ(tutorial->CurrentPage(), 0);
+  EXPECT_FALSE(tutorial->previousButton->GetNode()->ActiveSelf()) << "no page before the first";
+  Key(engine::Keys::Left);
+  EXPECT_EQ(tutorial->CurrentPage(), 0);
+  Key(engine::Keys::Right);
+  EXPECT_EQ(tutorial->CurrentPage(), 1);
+  engine::Engine::QueueInput([] { engine::Input::FeedPadAxis(engine::PadAxis::LeftX, 1.0f); });
+  Frame(3);
+  engine::Engine::QueueInput([] { engine::Input::FeedPadAxis(engine::PadAxis::LeftX, 0.0f); });
+  Frame(3);
+  EXPECT_EQ(tutorial->CurrentPage(), 2) << "one push of the stick, one page";
+  Click(CentreOf(tutorial->previousButton->GetNode()));
+  EXPECT_EQ(tutorial->CurrentPage(), 1);
+  for (int i = 0; i < tutorial->PageCount(); ++i) Key(engine::Keys::Right);
+  EXPECT_EQ(tutorial->CurrentPage(), tutorial->PageCount() - 1);
+  EXPECT_FALSE(tutorial->nextButton->GetNode()->ActiveSelf()) << "no page after the last";
+  EXPECT_EQ(tutorial->pages.back()->ActiveSelf(), true);
+  EXPECT_EQ(tutorial->pages.front()->ActiveSelf(), false);
+  Key(engine::Keys::Escape);
+  Key(engine::Keys::Return);
+  ASSERT_TRUE(tutorial->IsVisible());
+  EXPECT_EQ(tutorial->CurrentPage(), 0);
 }
 
 TEST_F(TitleTest, TheMouseAloneSelectsByHoverAndClicksEachEntry) {
@@ -210,15 +265,14 @@ TEST_F(TitleTest, TheMouseAloneSelectsByHoverAndClicksEachEntry) {
   Click(CentreOf(credits->backButton->GetNode()));
   ASSERT_FALSE(credits->IsVisible());
   Click(CentreOf(Button(ButtonID::PLAY)));
-  EXPECT_TRUE(RunUntilSettledIn(Game::StateID::MAP));
+  EXPECT_TRUE(RunUntilSettledIn(Game::StateID::INTRO));
 }
 
 TEST_F(TitleTest, AchievementsOpenTheSharedPageAndGiveTheFocusBack) {
   auto* page = View::binder.Find<AchievementsView>();
   ASSERT_NE(page, nullptr);
   Wait(2.7f);
-  Key(engine::Keys::Down);
-  Key(engine::Keys::Down);
+  for (int i = 0; i < 3; ++i) Key(engine::Keys::Down);
   ASSERT_EQ(Selected(), Button(ButtonID::ACHIEVEMENTS));
   Key(engine::Keys::Return);
   ASSERT_TRUE(page->IsVisible());
@@ -237,6 +291,115 @@ TEST_F(TitleTest, QuitClosesTheGame) {
   EXPECT_FALSE(engine::Engine::QuitRequested());
   Key(engine::Keys::Return);
   EXPECT_TRUE(engine::Engine::QuitRequested());
+}
+
+// The intro and the ending, played from the title in the booted game.
+class StoryTest : public TitleTest {
+ protected:
+  ViewIntro* StartIntro() {
+    Zuvo::EventDispatcher::Global().Send(MenuButtonEvent{ButtonID::PLAY});
+    if (!RunUntilSettledIn(Game::StateID::INTRO)) return nullptr;
+    return View::binder.Find<ViewIntro>();
+  }
+  int Page(StorySequence* s) const { return s->CurrentPageIndex(); }
+};
+
+TEST_F(StoryTest, IntroPagesTurnByKeysPadAndPointerAndCancelGoesStraightToTheHeroChoice) {
+  ViewIntro* intro = StartIntro();
+  ASSERT_NE(intro, nullptr);
+  StorySequence* pages = intro->sequence;
+  ASSERT_EQ(pages->PageCount(), 6) << "five story pages, then the hero choice";
+  EXPECT_EQ(Page(pages), 0);
+  Key(engine::Keys::Return);
+  EXPECT_EQ(Page(pages), 1) << "one press, one page";
+  Pad(0);  // A
+  EXPECT_EQ(Page(pages), 2);
+  Click({960, 300});
+  EXPECT_EQ(Page(pages), 3);
+  Pad(1);  // B: skip
+  EXPECT_EQ(Page(pages), 5);
+  EXPECT_TRUE(intro->genderChoice->GetNode()->ActiveInHierarchy());
+  Key(engine::Keys::Escape);
+  Key(engine::Keys::Return);  // nothing chosen: nothing to confirm
+  Wait(1.0f);
+  EXPECT_EQ(Page(pages), 5) << "the last page stays";
+  EXPECT_FALSE(game->states.IsChanging());
+  EXPECT_EQ(game->save.GetGender(), Gender::None);
+}
+
+TEST_F(StoryTest, TheChosenHeroIsWrittenAtOnceAndTheTitleThenContinues) {
+  ViewIntro* intro = StartIntro();
+  ASSERT_NE(intro, nullptr);
+  Key(engine::Keys::Escape);
+  GenderChoice* choice = intro->genderChoice;
+  Key(engine::Keys::Left);
+  EXPECT_EQ(choice->Selected(), Gender::Man) << "the boy stands on the left";
+  Key(engine::Keys::Right);
+  EXPECT_EQ(choice->Selected(), Gender::Woman);
+  engine::LogCapture log;
+  Key(engine::Keys::Return);
+  Key(engine::Keys::Return);  // a second confirm starts nothing more
+  ASSERT_TRUE(RunUntilSettledIn(Game::StateID::MAP));
+  EXPECT_EQ(game->save.GetGender(), Gender::Woman);
+  EXPECT_EQ(game->save.Gold(), 30) << "the starting gold of the tuning";
+  int changes = 0;
+  for (const auto& e : log.Entries()) changes += e.text.find("State change took") != std::string::npos;
+  EXPECT_EQ(changes, 1);
+  // On disk already, before anything else writes the save.
+  const std::string onDisk = [] {
+    std::ifstream in(Save::Path());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  EXPECT_NE(onDisk.find("\"gender\":2"), std::string::npos) << onDisk;
+  EXPECT_NE(onDisk.find("\"gold\":30"), std::string::npos) << onDisk;
+  Shutdown();
+  Boot(false);
+  EXPECT_EQ(FirstLabel(), engine::Localization::Translate("BTN_CONTINUE"));
+  Zuvo::EventDispatcher::Global().Send(MenuButtonEvent{ButtonID::PLAY});
+  EXPECT_TRUE(RunUntilSettledIn(Game::StateID::MAP)) << "a game under way skips the intro";
+}
+
+TEST_F(StoryTest, TheHeroesAreChosenByClicksAndSetOffByTheNextButton) {
+  ViewIntro* intro = StartIntro();
+  ASSERT_NE(intro, nullptr);
+  intro->sequence->SkipToLast();
+  GenderChoice* choice = intro->genderChoice;
+  Frame();
+  EXPECT_FALSE(choice->buttonNext->GetNode()->ActiveSelf()) << "no Next before a hero is chosen";
+  Click(CentreOf(choice->heroBoy->GetNode()));
+  EXPECT_EQ(choice->Selected(), Gender::Man);
+  ASSERT_TRUE(choice->buttonNext->GetNode()->ActiveSelf());
+  Click(CentreOf(choice->buttonNext->GetNode()));
+  ASSERT_TRUE(RunUntilSettledIn(Game::StateID::MAP));
+  EXPECT_EQ(game->save.GetGender(), Gender::Man);
+}
+
+TEST_F(StoryTest, TheEndingIsPagedAndLeftForTheMapByItsLastPageOrByCancel) {
+  struct Leave {
+    const char* how;
+    int presses;  // Return presses before the leaving one
+    std::function<void()> leave;
+  };
+  const Leave ways[] = {{"the last page read", 5, [&] { Key(engine::Keys::Return); }},
+                        {"Escape on the second page", 1, [&] { Key(engine::Keys::Escape); }},
+                        {"a click on Leave", 0, [&] {
+                           auto* v = View::binder.Find<EndingView>();
+                           Click(CentreOf(v->GetNode()->FindDescendant("Skip")));
+                         }}};
+  for (const Leave& way : ways) {
+    SCOPED_TRACE(way.how);
+    game->states.Play(Game::StateID::ENDING);
+    ASSERT_TRUE(RunUntilSettledIn(Game::StateID::ENDING));
+    auto* ending = View::binder.Find<EndingView>();
+    ASSERT_NE(ending, nullptr);
+    ASSERT_EQ(ending->sequence->PageCount(), 6);
+    for (int i = 0; i < way.presses; ++i) Key(engine::Keys::Return);
+    EXPECT_EQ(Page(ending->sequence), way.presses);
+    EXPECT_FALSE(game->states.IsChanging());
+    way.leave();
+    EXPECT_TRUE(game->states.IsChanging());
+    ASSERT_TRUE(RunUntilSettledIn(Game::StateID::MAP));
+  }
 }
 
 }  // namespace

@@ -72,13 +72,20 @@ void LevelPauseView::Ask(const std::string& question) {
   _selectFirstOf = questionCard;
 }
 
+void LevelPauseView::OpenTutorial() {
+  if (!tutorialView) return;
+  tutorialView->SetParent(this);
+  tutorialView->SetVisible(true);
+}
+
 void LevelPauseView::ChildFinished(Zuvo::INode* child) {
   View::ChildFinished(child);
-  // Back on the button that opened the options (at the next frame: the press that closed them
-  // is still being handed out).
-  if (optionsButtonIndex < 0 || !IsVisible()) return;
+  // Back on the button that opened the panel (at the next frame: the press that closed it is
+  // still being handed out).
+  const int index = child == tutorialView ? tutorialButtonIndex : optionsButtonIndex;
+  if (index < 0 || !IsVisible()) return;
   _selectFirstOf = menuCard;
-  _selectIndex = optionsButtonIndex;
+  _selectIndex = index;
 }
 
 bool LevelPauseView::IsAsking() const { return questionCard && questionCard->ActiveSelf(); }

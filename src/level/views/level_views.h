@@ -46,8 +46,11 @@ class LevelPauseView : public View {
   engine::Node* menuCard = nullptr;
   engine::Node* questionCard = nullptr;
   engine::ui::Text* questionText = nullptr;
-  // The Options button's place among the menu card's buttons.
+  // The Options and How to play buttons' places among the menu card's buttons.
   int optionsButtonIndex = -1;
+  int tutorialButtonIndex = -1;
+  // How to play, shown over the menu as its child.
+  View* tutorialView = nullptr;
 
   // Before the game's frame work, so the Escape that opens the menu does not also close it.
   int ExecutionOrder() const override { return -2000; }
@@ -55,7 +58,9 @@ class LevelPauseView : public View {
   void Ask(const std::string& question);
   void CloseQuestion();
   bool IsAsking() const;
-  // The options panel opened over the menu has closed.
+  // Shows how to play over the menu; closing it comes back to its button.
+  void OpenTutorial();
+  // A panel opened over the menu (how to play, the options) has closed.
   void ChildFinished(Zuvo::INode* child) override;
 
  protected:

@@ -1,0 +1,36 @@
+#pragma once
+// Pieces that several scene builders share: the menu button in the pause menu's look, the
+// frame behind the selected one, and the screens more than one scene shows (the dialog box,
+// how to play).
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "toolkit/button_id.h"
+
+class DialogView;
+class TutorialView;
+namespace engine {
+class Node;
+}
+namespace Zuvo {
+class MenuButton;
+}
+
+namespace scenes {
+
+// A button in the pause menu's look: paper, gold when selected, swelling while held. Its label
+// is the translation of `term`, its first child's text.
+Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
+                                  Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size = {520, 76});
+// A light frame behind whichever of `buttons` (each of `size`) holds the selection.
+void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*>& buttons,
+                       engine::Vec2 size = {520, 76});
+
+// The dialog box along the bottom of the screen, hidden, over everything else on `canvas`: the
+// map shows it for level intros and quest givers. It reads presses from the game's inputs.
+DialogView* BuildDialogView(engine::Node* canvas);
+// How to play, hidden, over everything else on `canvas` (the title, a level's pause menu).
+TutorialView* BuildTutorialView(engine::Node* canvas);
+
+}  // namespace scenes
