@@ -181,9 +181,8 @@ void GameStateMap::ShowBanner() {
     e.name = engine::Localization::Translate(w.shopName.empty() ? std::string("shop") : w.shopName);
   if (e.isLevel) {
     e.name = engine::Localization::Translate(w.levelName);
-    if (const auto* levels = _game->levelDescriptions.get())
-      if (const auto* desc = levels->Find(w.levelName))
-        if (auto thumb = engine::Resources::LoadPicture(desc->thumbnail)) e.size = {thumb->width, thumb->height};
+    // Read when the map was built: a picture that cannot be read is not reported again.
+    e.size = view->GridSize(i);
   }
   e.number = view->World().LevelIndexInBiome(i) + 1;
   bannerView->Show(e);

@@ -199,6 +199,7 @@ void ViewMap::BuildStop(engine::Node* parent, int index, const core::LevelDescri
   std::shared_ptr<const engine::Picture> thumb = desc ? engine::Resources::LoadPicture(desc->thumbnail) : nullptr;
   if (!thumb) return;
   const int gw = thumb->width, gh = thumb->height;
+  stop.gridSize = {gw, gh};
   struct Size {
     int w, h, frameW, frameH, scale;
   };
@@ -223,6 +224,11 @@ void ViewMap::BuildStop(engine::Node* parent, int index, const core::LevelDescri
   stop.lock = AddSprite(stop.node, "Lock", MapArt::Load("Art/Map/Waypoints/lock"),
                         {left + (4 + windowW / 2) * TEXEL, lift + (8 + windowH / 2) * TEXEL}, ORDER_FRAME + 2);
   stop.touchArea = {w.position.x + left, w.position.y + lift, size->frameW * TEXEL, size->frameH * TEXEL};
+}
+
+engine::Int2 ViewMap::GridSize(int index) const {
+  return index >= 0 && index < static_cast<int>(_stops.size()) ? _stops[static_cast<size_t>(index)].gridSize
+                                                               : engine::Int2{};
 }
 
 void ViewMap::ApplyAccess(const MapAccess& access) {

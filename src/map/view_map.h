@@ -45,6 +45,9 @@ class ViewMap : public View {
   // World point of a screen pixel (y down), and the screen pixel of a waypoint.
   engine::Vec2 ScreenToWorld(engine::Vec2 screen) const;
   engine::Vec2 WaypointScreenPosition(int index) const;
+  // The grid size of the level picture on waypoint `index`, read once when the map is built;
+  // {0, 0} where there is no readable picture.
+  engine::Int2 GridSize(int index) const;
   void CenterCameraOnPlayer();
 
   // One frame of the map: the walk, the hero's figure, the frames' pictures, the camera.
@@ -61,6 +64,7 @@ class ViewMap : public View {
     engine::SpriteRenderer* picture = nullptr;
     engine::SpriteRenderer* lock = nullptr;
     engine::Rect touchArea;  // world units; empty without a frame
+    engine::Int2 gridSize;   // the level picture's cells, {0, 0} without one
   };
   void BuildGround(engine::Node* parent);
   void BuildPaths(engine::Node* parent);
