@@ -75,17 +75,18 @@ void BuildMapScene(engine::Scene& scene) {
   engine::Node* popupNode = UI::MakeRect(canvas, "PopupTeleport", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {900, 640});
   auto* popup = popupNode->AddComponent<PopupTeleport>();
   Sliced(popupNode, "Panel", "Art/Map/UI/popup_teleport", UI::Anchors::Stretch(), {0, 0}, {0, 0}, 10);
-  UI::MakeText(popupNode, "Title", engine::Localization::Translate("teleporter"), 48, UI::Palette::Light,
-               TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1), {0, -60}, {800, 70});
+  UI::MakeTermText(popupNode, "Title", "teleporter", 48, UI::Palette::Light, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 1), {0, -60}, {800, 70});
   for (int i = 0; i < BIOME_COUNT; ++i) {
     const float x = i < 5 ? -210 : 210, y = 170 - 100.0f * static_cast<float>(i % 5);
     PopupTeleport::Entry e;
-    e.highlight = UI::MakePanel(popupNode, "Highlight" + std::to_string(i), UI::Anchors::Point(0.5f, 0.5f), {x, y - 30},
-                                {400, 84}, {0.36f, 0.85f, 0.90f, 0.35f});
-    e.highlight->raycastTarget = false;
     auto* hit = UI::MakePanel(popupNode, "Entry" + std::to_string(i), UI::Anchors::Point(0.5f, 0.5f), {x, y - 30},
                               {400, 84}, {0, 0, 0, 0});
     e.button = hit->GetNode()->AddComponent<engine::ui::Button>();
+    // Under the entry, behind its badge and name: it is hidden with the entry.
+    e.highlight = UI::MakePanel(hit->GetNode(), "Highlight", UI::Anchors::Stretch(), {0, 0}, {0, 0},
+                                {0.36f, 0.85f, 0.90f, 0.35f});
+    e.highlight->raycastTarget = false;
     e.badge =
         UI::MakePanel(hit->GetNode(), "Badge", UI::Anchors::Point(0, 0.5f), {50, 0}, {64, 64}, UI::Palette::Light);
     e.badge->SetSprite(MapArt::Load("Art/Map/UI/badge_locked"));
@@ -96,7 +97,10 @@ void BuildMapScene(engine::Scene& scene) {
   }
   popup->Wire();
   popup->Select(0);
-  popup->SetVisible(false);
+  // Hidden until a teleporter is used. The view counts itself visible when it first wakes with
+  // an active child (at the map's first showing), and SetVisible(false) on a view not yet awake
+  // changes nothing: so its children are put out here.
+  for (int i = 0; i < popupNode->ChildCount(); ++i) popupNode->Child(i)->SetActive(false);
 
   if (game)
     if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
