@@ -22,6 +22,7 @@
 #include "level/game_state_level.h"
 #include "level/views/hero_life_view.h"
 #include "map/game_state_map.h"
+#include "map/view_map.h"
 #include "scenes/scenes.h"
 
 static long g_frameAllocs = 0;  // allocations inside frames, not in the bench's own input feed
@@ -81,10 +82,10 @@ int main() {
     Press(engine::Keys::Return);
   if (!RunUntil(Game::StateID::MAP)) return fail("the map did not show");
   auto* map = dynamic_cast<GameStateMap*>(Game::Get()->states.GetState(Game::StateID::MAP));
-  int index = -1;
-  for (size_t i = 0; map && i < map->Choices().size(); ++i)
-    if (map->Choices()[i].levelName == kLevel) index = static_cast<int>(i);
-  for (int i = 0; i < index; ++i) Press(engine::Keys::Right);
+  // The hero put on the level's waypoint, as a development build may, then the level entered.
+  const int index = map && map->view ? map->view->World().IndexOfLevel(kLevel) : -1;
+  if (index >= 0) map->WarpTo(index);
+  Press(engine::Keys::Return);
   Press(engine::Keys::Return);
   GameStateLevel* level = RunUntil(Game::StateID::LEVEL) ? GameStateLevel::Current(*Game::Get()) : nullptr;
   if (index < 0 || !level || level->Board().Width() != 20 || level->GetOpponents().Monsters().size() != 3) {

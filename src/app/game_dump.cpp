@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
+#include "map/view_map.h"
 #include "options/options_view.h"
 #include "story/ending_view.h"
 #include "story/game_state_ending.h"
@@ -189,10 +190,30 @@ engine::Json DumpGame() {
     if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
       engine::Json m;
       m["state"] = game->states.GetCurrentState() == map ? "Idle" : "Hidden";
-      m["waypoint"] = map->SelectedIndex();
+      m["inner"] = MapInnerStateName(map->State());
       m["message"] = map->Message();
-      if (!map->Choices().empty())
-        m["selectedDone"] = game->save.IsLevelDone(map->Choices()[static_cast<size_t>(map->SelectedIndex())].levelName);
+      if (const ViewMap* view = map->view) {
+        const WorldMap& world = view->World();
+        const MapWalker& walker = view->Walker();
+        const int here = walker.Current();
+        m["waypoints"] = world.Count();
+        m["waypoint"] = here;
+        m["active"] = walker.Active();
+        m["walking"] = walker.IsWalking();
+        engine::Json open = engine::Json::array();
+        for (int i = 0; i < world.Count(); ++i)
+          if (map->Access().IsWalkable(i)) open.push_back(i);
+        m["unlocked"] = open;
+        if (world.IsIndex(here)) {
+          const WaypointData& w = world.At(here);
+          m["biome"] = BiomeName(w.biome);
+          m["type"] = WaypointTypeName(w.typeID);
+          m["levelName"] = w.levelName;
+          m["selectedDone"] = !w.levelName.empty() && game->save.IsLevelDone(w.levelName);
+        }
+      }
+      m["gold"] = game->save.Gold();
+      m["completion"] = map->CompletionPercent();
       d["map"] = m;
     }
   }

@@ -1,5 +1,8 @@
 #include "app/headless_runner.h"
 
+#include "map/game_state_map.h"
+#include "map/view_map.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -188,6 +191,47 @@ bool HeadlessRunner::Execute(const Command& c) {
     case CommandKind::Up: Engine::QueueInput([] { Input::FeedPointerButton(0, false); }); return true;
     case CommandKind::Cell: return MovePointerToCell(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line));
     case CommandKind::Autosolve: return Autosolve(Where(c.line), [this] { Frame(); });
+    case CommandKind::Warp: {
+      // Development: the hero put on a waypoint of the running map at once, open or not, and
+      // standing there long enough to use it.
+      Game* game = Game::Get();
+      auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
+      if (!map || !map->view || game->states.GetCurrentState() != map) {
+        std::fprintf(stderr, "%swarp needs the map\n", Where(c.line).c_str());
+        return false;
+      }
+      const WorldMap& world = map->view->World();
+      int index = -1;
+      const std::string& what = c.args[0];
+      const bool digits = !what.empty() && what.find_first_not_of("0123456789") == std::string::npos && what.size() < 6;
+      index = digits ? std::stoi(what) : world.IndexOfLevel(what);
+      if (!world.IsIndex(index)) {
+        std::fprintf(stderr, "%sno waypoint \"%s\" on the map\n", Where(c.line).c_str(), c.args[0].c_str());
+        return false;
+      }
+      map->WarpTo(index);
+      Frame();
+      Frame();
+      return true;
+    }
+    case CommandKind::TapWaypoint: {
+      // A click where the waypoint stands on the screen now.
+      Game* game = Game::Get();
+      auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
+      if (!map || !map->view || !map->view->World().IsIndex(c.count)) {
+        std::fprintf(stderr, "%stap-waypoint needs the map and one of its waypoints\n", Where(c.line).c_str());
+        return false;
+      }
+      const engine::Vec2 p = map->view->WaypointScreenPosition(c.count);
+      Engine::QueueInput([p] {
+        Input::FeedPointerPosition(p);
+        Input::FeedPointerButton(0, true);
+      });
+      Frame();
+      Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
+      Frame();
+      return true;
+    }
     case CommandKind::Give: {
       Game* game = Game::Get();
       if (!game) return true;

@@ -37,6 +37,8 @@ const std::map<std::string, CommandKind>& Kinds() {
       {"option", CommandKind::Option},
       {"quit", CommandKind::Quit},
       {"give", CommandKind::Give},
+      {"warp", CommandKind::Warp},
+      {"tap-waypoint", CommandKind::TapWaypoint},
   };
   return kinds;
 }
@@ -221,6 +223,15 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         for (size_t i = 3; i < n; ++i) value += " " + c.args[i];
         c.args.resize(2);
         c.args.push_back(value);
+        break;
+      }
+      case CommandKind::Warp:
+        if (n != 1) return fail("warp takes a waypoint index or a level name");
+        break;
+      case CommandKind::TapWaypoint: {
+        int i = 0;
+        if (n != 1 || !ParseInt(c.args[0], i) || i < 0) return fail("tap-waypoint takes a waypoint index");
+        c.count = i;
         break;
       }
       case CommandKind::Give: {

@@ -26,6 +26,8 @@ enum class CommandKind {
   Cell,
   Autosolve,
   Give,
+  Warp,
+  TapWaypoint,
   Shot,
   Dump,
   Expect,

@@ -1,132 +1,63 @@
 #include "map/game_state_map.h"
 
+#include <cmath>
+
 #include "achievements/achievements.h"
+#include "core/cvar_list.h"
 #include "core/game.h"
 #include "core/game_state_level_inputs.h"
-#include "engine/json_fields.h"
+#include "core/quest.h"
+#include "engine/input.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/node.h"
 #include "engine/time.h"
-#include "map/map_shell_view.h"
-#include "ui/view.h"
-
-GameStateMap::GameStateMap(Game* game) : GameState(game, "Map") {}
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "map/map_art.h"
+#include "map/map_banner_view.h"
+#include "map/popup_teleport.h"
+#include "map/view_map.h"
+#include "map/view_map_player.h"
+#include "toolkit/event_dispatcher.h"
 
 namespace {
-// A quest record; false (reported) when it names no known condition. Its numbers stay within
-// a day of time and what the save can hold of gold.
-bool ReadQuest(engine::JsonFields& fields, Quest& quest) {
-  static const char* const names[] = {"None", "Timer", "NoItem", "Perfect", "Troll"};
-  std::string condition;
-  fields.String("condition", condition);
-  for (int i = 0; i < 5; ++i)
-    if (condition == names[i]) {
-      quest.condition = static_cast<Quest::Condition>(i);
-      fields.Int("timeLimit", quest.timeLimit, 0, 86400);
-      fields.Int("rewardGold", quest.rewardGold, 0, 99999);
-      return true;
-    }
-  return false;
+// Seconds between the confirm and the level state, so the start sound is heard on the map.
+constexpr float LEVEL_START_DELAY = 0.4f;
+
+MapDirection ToMapDirection(engine::Vec2 v) { return DirectionOf(v.x, v.y); }
+
+std::string LowerCase(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
 }
 }  // namespace
 
-void GameStateMap::ReadLevelList(const engine::Json& json, const std::string& file, std::vector<LevelChoice>& choices,
-                                 std::deque<Quest>& quests) {
-  choices.clear();
-  quests.clear();
-  const engine::Json* list = json.is_object() && json.contains("levels") ? &json["levels"] : nullptr;
-  if (!list || !list->is_array()) {
-    engine::Log::Error("{0}: missing or without a \"levels\" list; the map offers no level.", file);
-    return;
-  }
-  for (size_t i = 0; i < list->size(); ++i) {
-    const engine::Json& e = (*list)[i];
-    const std::string where = "levels[" + std::to_string(i) + "].";
-    engine::JsonFields fields(e, file, where);
-    std::string name, biomeName;
-    fields.String("level", name);
-    fields.String("biome", biomeName);
-    const auto biome = BiomeFromName(biomeName);
-    if (name.empty() || !biome) {
-      if (!fields.Errors())
-        engine::Log::Error("{0}: \"levels[{1}]\" needs a \"level\" name and a known \"biome\"; the entry is left out.",
-                           file, i);
-      continue;
-    }
-    LevelChoice choice{name, *biome, -1};
-    if (const engine::Json* q = fields.Find("quest")) {
-      Quest quest;
-      engine::JsonFields questFields(*q, file, where + "quest.");
-      if (!ReadQuest(questFields, quest)) {
-        if (!questFields.Errors())
-          engine::Log::Error("{0}: the quest of \"{1}\" needs a \"condition\" (None, Timer, NoItem, Perfect, Troll).",
-                             file, name);
-      } else {
-        quests.push_back(quest);
-        choice.quest = static_cast<int>(quests.size()) - 1;
-      }
-    }
-    choices.push_back(choice);
-  }
+GameStateMap::GameStateMap(Game* game) : GameState(game, "Map") {
+  _states.onLeave = [this](MapInnerState s) { LeaveState(s); };
+  _states.onEnter = [this](MapInnerState s) { EnterState(s); };
+  // For the whole run: a won level makes the hero cheer when the map comes back.
+  Zuvo::EventDispatcher::Global().AddListener(this, &GameStateMap::OnPlayerWon);
 }
 
-bool GameStateMap::IsJourneyEnd(const std::string& levelName, const core::LevelDescriptionRegistry* levels) {
-  return levels && !levels->descriptionNames.empty() && !levelName.empty() &&
-         levels->descriptionNames.back() == levelName;
+GameStateMap::~GameStateMap() { Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateMap::OnPlayerWon); }
+
+void GameStateMap::DeclareInjections(Zuvo::Injector& in) {
+  in.Field(view);
+  in.Field(bannerView);
+  in.Field(popupTeleport);
 }
 
-void GameStateMap::ReadChoices() {
-  const char* file = "Map/levels.json";
-  auto json = engine::Resources::LoadJson("Map/levels");
-  if (!json && engine::Resources::Exists("Map/levels", ".json")) {
-    // Malformed: the resource loader has said so, once; the map offers no level.
-    _choices.clear();
-    _quests.clear();
-    return;
-  }
-  ReadLevelList(json ? *json : engine::Json(), file, _choices, _quests);
-}
-
-void GameStateMap::DeclareInjections(Zuvo::Injector& in) { in.Field(view); }
+void GameStateMap::OnPlayerWon(PlayerWonEvent) { _hasWon = true; }
 
 void GameStateMap::Load() {
-  if (!_choicesRead) {
-    ReadChoices();
-    _choicesRead = true;
-  }
+  _loadState = LoadState::Loading;
   ShowRootGameObjects(true);
   View::binder.InjectAll(*this);
+  UnlockLevels();
+  InitializePopupTeleport();
   _loadState = LoadState::Loaded;
-}
-
-void GameStateMap::Enter() {
-  engine::Time::SetTimeScale(1);
-  Refresh();
-  // Achievement moment: the map entered.
-  Achievements::CheckUnlocks_Levels(_game->save);
-  Achievements::CheckUnlocks_Gold(_game->save);
-}
-
-void GameStateMap::Update(float) {
-  if (_game->states.IsChanging() || _choices.empty()) return;
-  const int n = static_cast<int>(_choices.size());
-  bool first = false;
-  if (_game->inputs->GetActionRepeated(InputAction::RIGHT, first)) {
-    _selected = (_selected + 1) % n;
-    Refresh();
-  } else if (_game->inputs->GetActionRepeated(InputAction::LEFT, first)) {
-    _selected = (_selected + n - 1) % n;
-    Refresh();
-  }
-  if (_game->inputs->GetActionStart(InputAction::UI_OK)) {
-    const LevelChoice& c = _choices[static_cast<size_t>(_selected)];
-    _message.clear();
-    const Quest* quest = c.quest >= 0 ? &_quests[static_cast<size_t>(c.quest)] : nullptr;
-    if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(quest, _game->save.IsLevelDone(c.levelName));
-    _game->states.Play<Game::StateID::LEVEL>(GameStateLevelInputs(
-        _selected, c.levelName, IsJourneyEnd(c.levelName, _game->levelDescriptions.get()), c.biome, quest));
-  }
 }
 
 void GameStateMap::Unload() {
@@ -134,15 +65,285 @@ void GameStateMap::Unload() {
   _loadState = LoadState::NotLoaded;
 }
 
-void GameStateMap::ShowMessage(const std::string& text) {
-  _message = text;
-  Refresh();
+void GameStateMap::UnlockLevels() {
+  if (!view) return;
+  const Save& save = _game->save;
+  _access = ComputeMapAccess(view->World(), [&save](const std::string& name) { return save.IsLevelDone(name); });
+  view->ApplyAccess(_access);
 }
 
-void GameStateMap::Refresh() {
-  if (!view || _choices.empty()) return;
-  const LevelChoice& c = _choices[static_cast<size_t>(_selected)];
-  const bool done = _game->save.IsLevelDone(c.levelName);
-  view->Show(engine::Localization::Translate(c.levelName), BiomeName(c.biome), done, _selected,
-             static_cast<int>(_choices.size()), _message);
+void GameStateMap::InitializePopupTeleport() {
+  if (!popupTeleport || !view) return;
+  const WorldMap& map = view->World();
+  for (size_t k = 0; k < map.Teleporters().size(); ++k) {
+    const BiomeID biome = map.BiomeOf(map.Teleporters()[k]);
+    if (!_access.IsBiomeAccessible(biome)) continue;
+    popupTeleport->Unlock(static_cast<int>(k), engine::Localization::Translate(BiomeName(biome)),
+                          MapArt::Load("Art/Map/UI/badge_" + LowerCase(BiomeName(biome))));
+  }
+}
+
+int GameStateMap::CompletionPercent() const { return _game->save.GetCompletionPercent(); }
+
+void GameStateMap::Enter() {
+  engine::Time::SetTimeScale(1);
+  _states.Reset(MapInnerState::Navigation);
+  _leaving = false;
+  _teleportClock = -1;
+  _levelStartClock = -1;
+  if (view) {
+    view->acceptsInput = false;
+    // The hero's look is read now, not when the scene was built: a new game chose it since.
+    if (ViewMapPlayer* player = view->GetPlayer()) player->SetGender(_game->save.GetGender());
+    view->TeleportOnWaypoint(StartingWaypoint(_access, _game->save.map.currentWaypointIndex));
+    if (_hasWon && view->GetPlayer()) view->GetPlayer()->PlayWin(core::CVarList::Get()->winAnimDelay);
+  }
+  _hasWon = false;
+  Zuvo::EventDispatcher::Global().AddListener(this, &GameStateMap::OnMenuButton);
+  Zuvo::EventDispatcher::Global().AddListener(this, &GameStateMap::OnButton);
+  _interactable = true;
+  if (completionText) completionText->SetText(std::to_string(CompletionPercent()) + "%");
+  // Coming back from a quest level: the quest giver's closing words and reward belong here,
+  // with the quests (the quest state is simply cleared until then).
+  if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(nullptr, false);
+  // Achievement moment: the map entered.
+  Achievements::CheckUnlocks_Levels(_game->save);
+  Achievements::CheckUnlocks_Gold(_game->save);
+}
+
+void GameStateMap::Exit() {
+  if (_leaving) return;
+  _leaving = true;
+  Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateMap::OnMenuButton);
+  Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateMap::OnButton);
+  if (view) _game->save.map.currentWaypointIndex = view->Walker().Current();
+  _game->save.Write();
+  _interactable = false;
+  if (view) view->acceptsInput = false;
+  _teleportClock = -1;
+}
+
+void GameStateMap::ShowMessage(const std::string& text) {
+  _message = text;
+  if (messageText) messageText->SetText(text);
+}
+
+void GameStateMap::SetNavigationHudVisible(bool visible) {
+  if (bannerView) bannerView->SetVisible(visible);
+  if (completionText) completionText->GetNode()->SetActive(visible);
+  _game->isMapGoldVisible.Set(visible);
+  if (goldCounter) goldCounter->GetNode()->SetActive(visible);
+}
+
+void GameStateMap::LeaveState(MapInnerState state) {
+  switch (state) {
+    case MapInnerState::Navigation:
+      if (view) view->acceptsInput = false;
+      SetNavigationHudVisible(false);
+      break;
+    case MapInnerState::Teleportation:
+      if (popupTeleport) popupTeleport->SetVisible(false);
+      break;
+    default: break;
+  }
+}
+
+void GameStateMap::EnterState(MapInnerState state) {
+  switch (state) {
+    case MapInnerState::Navigation:
+      if (view) view->acceptsInput = true;
+      SetNavigationHudVisible(true);
+      ShowBanner();
+      break;
+    case MapInnerState::Teleportation:
+      if (popupTeleport && view) {
+        popupTeleport->SetVisible(true);
+        const auto& gates = view->World().Teleporters();
+        int k = 0;
+        for (size_t i = 0; i < gates.size(); ++i)
+          if (gates[i] == view->Walker().Active()) k = static_cast<int>(i);
+        popupTeleport->Select(k);
+      }
+      break;
+    default: break;
+  }
+}
+
+void GameStateMap::ShowBanner() {
+  if (!view || !bannerView) return;
+  const int i = view->Walker().Nearest();
+  if (!view->World().IsIndex(i)) return;
+  const WaypointData& w = view->World().At(i);
+  MapProgressEvent e;
+  e.isLevel = w.typeID == WaypointTypeID::Level;
+  if (w.typeID == WaypointTypeID::Teleporter) e.name = engine::Localization::Translate("teleporter");
+  if (w.typeID == WaypointTypeID::Shop)
+    e.name = engine::Localization::Translate(w.shopName.empty() ? std::string("shop") : w.shopName);
+  if (e.isLevel) {
+    e.name = engine::Localization::Translate(w.levelName);
+    // Read when the map was built: a picture that cannot be read is not reported again.
+    e.size = view->GridSize(i);
+  }
+  e.number = view->World().LevelIndexInBiome(i) + 1;
+  bannerView->Show(e);
+  Zuvo::EventDispatcher::Global().Send(e);
+}
+
+void GameStateMap::Update(float dt) {
+  _states.Apply();
+  if (_levelStartClock >= 0) {
+    _levelStartClock += dt;
+    if (_levelStartClock >= LEVEL_START_DELAY) {
+      _levelStartClock = -1;
+      const WorldMap& map = view->World();
+      const int i = view->Walker().Current();
+      const WaypointData& w = map.At(i);
+      _game->states.Play<Game::StateID::LEVEL>(
+          GameStateLevelInputs(i, w.levelName, IsJourneyEnd(map, i), w.biome, w.quest ? &*w.quest : nullptr));
+    }
+  }
+  if (!view) return;
+  if (_teleportClock >= 0) {
+    // The teleport's timeline: the screen darkens, the hero moves, the screen clears.
+    const float before = _teleportClock;
+    _teleportClock += dt;
+    if (before < 1.0f && _teleportClock >= 1.0f) {
+      const auto& gates = view->World().Teleporters();
+      if (_teleportTarget >= 0 && _teleportTarget < static_cast<int>(gates.size()))
+        view->TeleportOnWaypoint(gates[static_cast<size_t>(_teleportTarget)]);
+      Zuvo::EventDispatcher::Global().Send(GameEvent{"TELEPORT_DONE"});
+    }
+    if (_teleportClock >= 1.5f) {
+      _teleportClock = -1;
+      _states.Request(MapInnerState::Navigation);
+    }
+  }
+  if (_interactable && !_game->states.IsChanging()) {
+    if (_states.Current() == MapInnerState::Navigation) UpdateNavigation();
+    if (_states.Current() == MapInnerState::Teleportation) UpdateTeleportation();
+  }
+  view->Step(dt);
+  MapWalker& walker = view->Walker();
+  if (walker.TakeNearestChanged() && _states.Current() == MapInnerState::Navigation) ShowBanner();
+  walker.TakeActiveChanged();
+  if (bannerView) bannerView->UpdateVisibility(walker.Nearest() == 0 ? 0 : walker.NearestRatio());
+  if (goldCounter) goldCounter->Refresh(_game->save.Gold());
+}
+
+void GameStateMap::UpdateNavigation() {
+  auto* inputs = _game->inputs;
+  if (inputs->GetActionStart(InputAction::UI_CANCEL)) {
+    _game->states.Play(Game::StateID::TITLE);
+    return;
+  }
+  MapWalker& walker = view->Walker();
+  if (engine::Input::GetPointerDown(0)) {
+    auto* events = engine::ui::EventSystem::Current();
+    if (!events || !events->IsPointerOverGameObject()) {
+      const engine::Vec2 p = view->ScreenToWorld(engine::Input::PointerPosition());
+      if (walker.Touch({p.x, p.y}, view->WaypointUnder(p)) == MapWalker::TouchResult::UseCurrent) UseCurrentWaypoint();
+    }
+  }
+  const engine::Vec2 move = inputs->GetMove();
+  if (move.x != 0 || move.y != 0) walker.Move(ToMapDirection(move));
+  MapDirection held = MapDirection::None;
+  if (inputs->GetAction(InputAction::LEFT))
+    held = MapDirection::Left;
+  else if (inputs->GetAction(InputAction::RIGHT))
+    held = MapDirection::Right;
+  else if (inputs->GetAction(InputAction::UP))
+    held = MapDirection::Up;
+  else if (inputs->GetAction(InputAction::DOWN))
+    held = MapDirection::Down;
+  walker.Move(held);
+  if (inputs->GetActionStart(InputAction::UI_OK)) UseCurrentWaypoint();
+}
+
+void GameStateMap::UpdateTeleportation() {
+  if (_teleportClock >= 0 || !popupTeleport) return;
+  auto* inputs = _game->inputs;
+  bool first = false;
+  if (inputs->GetActionStart(InputAction::UI_CANCEL)) {
+    _states.Request(MapInnerState::Navigation);
+    return;
+  }
+  if (inputs->GetActionRepeated(InputAction::UP, first)) popupTeleport->MoveSelection(-1);
+  if (inputs->GetActionRepeated(InputAction::DOWN, first)) popupTeleport->MoveSelection(1);
+  if (inputs->GetActionStart(InputAction::UI_OK)) popupTeleport->SubmitCurrentSelection();
+}
+
+void GameStateMap::UseCurrentWaypoint() {
+  if (!view) return;
+  if (_states.Current() == MapInnerState::Teleportation) {
+    if (popupTeleport) popupTeleport->SubmitCurrentSelection();
+    return;
+  }
+  if (_states.Current() != MapInnerState::Navigation) return;
+  const int i = view->Walker().Active();
+  if (!view->World().IsIndex(i)) return;
+  const WaypointData& w = view->World().At(i);
+  switch (w.typeID) {
+    case WaypointTypeID::Teleporter: _states.Request(MapInnerState::Teleportation); break;
+    case WaypointTypeID::Shop:
+      // The shop screen opens here (MapInnerState::Shop) once it exists; until then the hero
+      // only stands at its door.
+      break;
+    case WaypointTypeID::Level:
+      if (w.IsQuest()) {
+        StartQuest(i);
+      } else {
+        if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(nullptr, false);
+        // A level's intro dialog (MapInnerState::LevelIntroDialog) plays here once the dialog
+        // view exists; until then the level starts at once.
+        StartCurrentLevel();
+      }
+      break;
+    case WaypointTypeID::None: break;
+  }
+}
+
+void GameStateMap::StartQuest(int waypoint) {
+  // The giver's dialog and the offer (QuestIntro, QuestPopup) come here with the quests; until
+  // then the quest is taken at once and its level played with it.
+  const WaypointData& w = view->World().At(waypoint);
+  if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(&*w.quest, _game->save.IsLevelDone(w.levelName));
+  StartCurrentLevel();
+}
+
+void GameStateMap::StartCurrentLevel() {
+  Exit();
+  _levelStartClock = 0;
+}
+
+void GameStateMap::TeleportTo(int k) {
+  if (!view || !popupTeleport || _teleportClock >= 0) return;
+  const auto& gates = view->World().Teleporters();
+  // Only a biome the hero has reached, and only a gate the map has.
+  if (k < 0 || k >= static_cast<int>(gates.size()) || !popupTeleport->IsUnlocked(k)) return;
+  popupTeleport->SetVisible(false);
+  _teleportTarget = k;
+  _teleportClock = 0;
+}
+
+void GameStateMap::WarpTo(int index) {
+  if (!view || !view->World().IsIndex(index)) return;
+  view->Walker().SetWalkable(index, true);
+  view->TeleportOnWaypoint(index);
+}
+
+void GameStateMap::OnButton(ButtonEvent e) {
+  if (e.id.size() == 3 && e.id.compare(0, 2, "tp") == 0 && e.id[2] >= '0' && e.id[2] <= '9' &&
+      _states.Current() == MapInnerState::Teleportation)
+    TeleportTo(e.id[2] - '0');
+}
+
+void GameStateMap::OnMenuButton(MenuButtonEvent e) {
+  if (e.id == Zuvo::ButtonID::PLAY) {
+    UseCurrentWaypoint();
+  } else if (e.id == Zuvo::ButtonID::BACK) {
+    if (_states.Current() == MapInnerState::Teleportation || _states.Current() == MapInnerState::Shop)
+      _states.Request(MapInnerState::Navigation);
+    else if (_states.Current() == MapInnerState::Navigation)
+      _game->states.Play(Game::StateID::TITLE);
+  }
 }

@@ -1,62 +1,81 @@
 #pragma once
-#include <deque>
+// The world map as the game's state: the hero walks between waypoints, enters levels and
+// teleports between the biomes he has reached. Which waypoints are open comes from the save;
+// the hero's place goes back into it on leaving. Inside, a small machine of its own
+// (MapInnerStates) runs the popups.
 #include <string>
-#include <vector>
 
 #include "core/game_state.h"
 #include "core/map_message_sink.h"
-#include "core/quest.h"
-#include "engine/resources.h"
+#include "map/map_access.h"
+#include "map/map_inner_states.h"
 #include "toolkit/binder.h"
-#include "toolkit/biome_id.h"
+#include "toolkit/game_events.h"
 
-class MapShellView;
-
-// The world map. Its scene stays loaded for the whole run; the state shows its roots while it
-// is current. Until the world map's waypoints arrive, it offers the levels listed in
-// Map/levels.json in a row: left and right choose one, confirming plays it.
-namespace core {
-class LevelDescriptionRegistry;
+class ViewMap;
+class MapBannerView;
+class PopupTeleport;
+class GoldCounter;
+namespace engine::ui {
+class Text;
 }
 
 class GameStateMap : public GameState, public MapMessageSink {
  public:
-  struct LevelChoice {
-    std::string levelName;
-    BiomeID biome;
-    int quest = -1;  // index into the quests, or -1 for none
-  };
-
   explicit GameStateMap(Game* game);
-  // Reads the map file's list of levels and their quests; an entry it cannot use is one error
-  // naming the file and the entry, and is left out.
-  static void ReadLevelList(const engine::Json& json, const std::string& file, std::vector<LevelChoice>& choices,
-                            std::deque<Quest>& quests);
-  // Whether winning `levelName` ends the journey and plays the ending: it is the world's very
-  // last level, the last one the level descriptions name. This list offers only some of the
-  // levels, so its own last entry ends nothing.
-  static bool IsJourneyEnd(const std::string& levelName, const core::LevelDescriptionRegistry* levels);
+  ~GameStateMap() override;
+
   void Load() override;
   LoadState GetLoadState() override { return _loadState; }
   void Enter() override;
+  void Exit() override;
   void Update(float dt) override;
   void Unload() override;
   void ShowMessage(const std::string& text) override;
 
   void DeclareInjections(Zuvo::Injector& in);
-  MapShellView* view = nullptr;
+  ViewMap* view = nullptr;
+  MapBannerView* bannerView = nullptr;
+  PopupTeleport* popupTeleport = nullptr;
+  // Set by the scene: the completion text and the gold counter of the walking map.
+  engine::ui::Text* completionText = nullptr;
+  engine::ui::Text* messageText = nullptr;
+  GoldCounter* goldCounter = nullptr;
 
-  int SelectedIndex() const { return _selected; }
+  MapInnerState State() const { return _states.Current(); }
+  const MapAccess& Access() const { return _access; }
   const std::string& Message() const { return _message; }
-  const std::vector<LevelChoice>& Choices() const { return _choices; }
+  int CompletionPercent() const;
+
+  // Uses the waypoint the hero stands on (confirm, a tap on his own waypoint).
+  void UseCurrentWaypoint();
+  void TeleportTo(int teleporterIndex);
+  // Development: the hero placed on waypoint `index` at once, open or not.
+  void WarpTo(int index);
 
  private:
-  void Refresh();
-  void ReadChoices();
-  bool _choicesRead = false;
+  void OnPlayerWon(PlayerWonEvent);
+  void OnButton(ButtonEvent e);
+  void OnMenuButton(MenuButtonEvent e);
+  void UnlockLevels();
+  void InitializePopupTeleport();
+  void StartCurrentLevel();
+  void StartQuest(int waypoint);
+  void LeaveState(MapInnerState state);
+  void EnterState(MapInnerState state);
+  void UpdateNavigation();
+  void UpdateTeleportation();
+  void ShowBanner();
+  void SetNavigationHudVisible(bool visible);
+
   LoadState _loadState = LoadState::NotLoaded;
-  std::vector<LevelChoice> _choices;
-  std::deque<Quest> _quests;  // stable addresses: a play keeps a pointer to its quest
-  int _selected = 0;
+  MapInnerStates _states;
+  MapAccess _access;
+  bool _hasWon = false;
+  bool _interactable = false;
+  bool _leaving = false;
+  float _teleportClock = -1;    // running teleport: seconds since it began
+  float _levelStartClock = -1;  // a level about to start: seconds since the confirm
+  int _teleportTarget = -1;
   std::string _message;
 };

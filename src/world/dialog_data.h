@@ -1,11 +1,13 @@
 #pragma once
-// A dialog as content: the lines to play in order, each a localization term with its speaker.
+// A dialog as map content: the lines to play in order, each a localization term with its
+// speaker. Named apart from the dialog box's own DialogData (ui/dialog_data.h): the game links
+// both, and two classes of one name are one class to the linker.
 // The map plays one before a level (a waypoint's dialog) and around a quest (its giver's lines).
 #include <cstdio>
 #include <string>
 #include <vector>
 
-struct DialogPartData {
+struct WaypointDialogLine {
   std::string textID;       // localization term of the line
   std::string charaNameID;  // localization term of the speaker's name; empty for none
   std::string sound;        // resource path of the clip played with the line; empty for none
@@ -15,9 +17,9 @@ struct DialogPartData {
   bool IsLeft() const { return charaNameID.find("hero") != std::string::npos; }
 };
 
-struct DialogData {
+struct WaypointDialog {
   std::string storyName = "dialog";
-  std::vector<DialogPartData> parts;
+  std::vector<WaypointDialogLine> parts;
 
   // A part with that line and nothing else.
   void AddPart(std::string textID) { parts.push_back({std::move(textID), "", "", ""}); }

@@ -21,16 +21,16 @@ struct Quest {
   ItemID rewardItem = ItemID::None;
   int rewardGold = 0;
   std::string characterName;  // localization term of the quest giver
-  DialogData intro;           // before the offer
-  DialogData outro;           // after a won quest level
-  DialogData fail;            // after a failed one: always the shared fail line
-  DialogData done;            // when the level was already done: always the shared line
+  WaypointDialog intro;       // before the offer
+  WaypointDialog outro;       // after a won quest level
+  WaypointDialog fail;        // after a failed one: always the shared fail line
+  WaypointDialog done;        // when the level was already done: always the shared line
 
   // Gives the quest the two shared dialogs; done each time a quest record is read.
   void SetSharedDialogs() {
-    fail = DialogData{};
+    fail = WaypointDialog{};
     fail.AddPart(FAIL_TEXT_ID);
-    done = DialogData{};
+    done = WaypointDialog{};
     done.AddPart(ALREADY_DONE_TEXT_ID);
   }
 

@@ -42,9 +42,9 @@ struct WaypointData {
   WaypointTypeID typeID = WaypointTypeID::None;
   std::string levelName;  // the level played here; also its save record's key and its title's term
   BiomeID biome = BiomeID::Village;
-  std::optional<DialogData> dialog;  // played before a level that has no quest
-  std::optional<Quest> quest;        // offered at a level
-  std::string shopName;              // a shop's localization term, for its sign and dialogs
+  std::optional<WaypointDialog> dialog;  // played before a level that has no quest
+  std::optional<Quest> quest;            // offered at a level
+  std::string shopName;                  // a shop's localization term, for its sign and dialogs
   MapPoint position;
   std::vector<int> links;  // indices of the waypoints this one is joined to, as authored
   // The neighbour in each direction (NO_LINK for none), indexed by MapDirection; resolved from

@@ -81,9 +81,9 @@ class Reader {
   }
 
   // A dialog; false (reported) when it cannot be used at all.
-  bool Dialog(const Json& v, const std::string& where, DialogData& out) {
+  bool Dialog(const Json& v, const std::string& where, WaypointDialog& out) {
     if (!v.is_object()) return Error(where, "must be a dialog: {\"storyName\": ..., \"parts\": [...]}"), false;
-    DialogData dialog;
+    WaypointDialog dialog;
     String(v, "storyName", where + ".", dialog.storyName);
     const Json* parts = Find(v, "parts");
     if (!parts || !parts->is_array() || parts->empty())
@@ -92,7 +92,7 @@ class Reader {
       const Json& p = (*parts)[i];
       const std::string at = where + ".parts[" + std::to_string(i) + "]";
       if (!p.is_object()) return Error(at, "must be a part: {\"textID\": ..., \"charaNameID\": ...}"), false;
-      DialogPartData part;
+      WaypointDialogLine part;
       String(p, "textID", at + ".", part.textID);
       if (part.textID.empty()) return Error(at + ".textID", "must name the line's term"), false;
       String(p, "charaNameID", at + ".", part.charaNameID);
@@ -180,7 +180,7 @@ class Reader {
       if (Int(v, MapDirectionKey(d), at, 0, static_cast<long long>(count) - 1, target)) w.SetLink(d, target);
     }
     if (const Json* d = Find(v, "dialog")) {
-      DialogData dialog;
+      WaypointDialog dialog;
       if (Dialog(*d, at + "dialog", dialog)) w.dialog = std::move(dialog);
     }
     if (const Json* q = Find(v, "quest")) {

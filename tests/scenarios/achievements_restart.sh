@@ -21,6 +21,7 @@ key Right
 key Return
 until MAP 10
 expect achievements == []
+warp 5x5_coin
 key Return
 until LEVEL 10
 expect level.name == 5x5_coin

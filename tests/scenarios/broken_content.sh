@@ -11,13 +11,16 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$src/content" "$work/content"
 content=$work/content
 
-cat > "$content/Map/levels.json" <<'JSON'
-{"levels": [
-  {"level": "no_such_level", "biome": "Village"},
-  {"level": "7x7_odd", "biome": "Village"},
-  {"level": "5x5_coin", "biome": "Volcano"},
-  {"level": "5x5_coin", "biome": "Village"}
-]}
+# A world of four levels in a row from the doorstep; the script warps onto each one.
+cat > "$content/Map/world.json" <<'JSON'
+{"cameraBox": {"min": [-10, -8], "max": [30, 8]},
+ "waypoints": [
+  {"type": "None", "biome": "Village", "position": [0, 0], "links": [1], "right": 1},
+  {"type": "Level", "levelName": "no_such_level", "biome": "Village", "position": [4, 0], "links": [2], "left": 0, "right": 2},
+  {"type": "Level", "levelName": "7x7_odd", "biome": "Village", "position": [8, 0], "links": [3], "left": 1, "right": 3},
+  {"type": "Level", "levelName": "5x5_coin", "biome": "Volcano", "position": [12, 0], "links": [4], "left": 2, "right": 4},
+  {"type": "Level", "levelName": "5x5_h_for_hero", "biome": "Village", "position": [16, 0], "left": 3}
+ ]}
 JSON
 mkdir -p "$content/Levels/7x7_odd"
 printf '{"levelDesign": "Levels/7x7_odd/picture"}\n' > "$content/Levels/7x7_odd/content.json"
@@ -37,19 +40,23 @@ key Right
 key Return
 until MAP 10
 # a level name without content
+warp 1
 key Return
+wait 1
 until MAP 10
 expect map.message != ""
 # a picture of a size the game does not frame
-key Right
+warp 2
 key Return
+wait 1
 until MAP 10
 # a biome without its file
-key Right
+warp 3
 key Return
+wait 1
 until MAP 10
 # and a sound level still plays
-key Right
+warp 4
 key Return
 until LEVEL 10
 expect level.state == Play
@@ -76,7 +83,7 @@ echo "broken content: 3 faults reported, back to the map each time"
 printf '{ "initialGold": ' > "$content/Tweak.json"
 printf '[1, 2' > "$content/descriptionRegistry.json"
 printf 'level\nlevel:\n' > "$content/config.txt"
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Right\nkey Right\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' > "$work/startup.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 4\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' > "$work/startup.play"
 out=$("$game" --headless --script "$work/startup.play" --content "$content" --data-dir "$work/data" --fresh-data 2>&1) || {
   echo "$out"
   echo "the game did not reach a level with broken start-up records"

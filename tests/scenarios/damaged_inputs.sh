@@ -11,21 +11,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Scripts the cases play.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/level.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/level.play"
 printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\ndump\n' >"$work/map.play"
 # The first level cannot be played: back on the map, the second one still plays.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Return\nuntil MAP 10\nexpect map.message != ""\nkey Right\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' >"$work/refused_level.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nwait 1\nuntil MAP 10\nexpect map.message != ""\nwarp 5x5_h_for_hero\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' >"$work/refused_level.play"
 # A chest won: the gold it gives stays within what the save holds.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 3.2\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 3.2\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
 # The title tells of a save kept aside on its first visit only.
 printf 'until TITLE 10\nexpect title.saveNotice != ""\ndump\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nexpect title.saveNotice == ""\n' >"$work/title_notice.play"
 printf 'until TITLE 10\nexpect title.saveNotice == ""\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nexpect save.gold == 30\n' >"$work/no_notice.play"
 # A game under way: the title continues it, straight to the map and its first level.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/continued_level.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/continued_level.play"
 # A failed expectation prints what it found, the log included.
 printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\ndump\nexpect log == nothing\n' >"$work/failed_expect.play"
 # A pointer far outside the window, on a level.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nkey Return\nuntil LEVEL 10\nclick 900000 -900000\nmove -900000 900000\nframes 2\nexpect level.state == Play\n' >"$work/far_pointer.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nuntil LEVEL 10\nclick 900000 -900000\nmove -900000 900000\nframes 2\nexpect level.state == Play\n' >"$work/far_pointer.play"
 
 content=
 data=
@@ -115,16 +115,24 @@ prepare; ln -s /dev/zero "$data/save.json"
 run save_links_to_an_endless_device 0 1 'not a regular file' "$work/level.play"
 prepare; long=$data/$(printf 'd%.0s' $(seq 1 300))/$(printf 'e%.0s' $(seq 1 300))/$(printf 'f%.0s' $(seq 1 300))/$(printf 'g%.0s' $(seq 1 300))/$(printf 'h%.0s' $(seq 1 300))
 data=$long
-# Two errors: the save cannot be read, and the choice of hero cannot be written either.
-run data_folder_path_too_long 0 2 'File name too long' "$work/level.play"
+# Three errors: the save cannot be read, the choice of hero cannot be written, and neither can
+# the hero's place on the map when the level starts.
+run data_folder_path_too_long 0 3 'File name too long' "$work/level.play"
 
 # --- the map file
-prepare; printf '{"levels": [{"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Timer", "timeLimit": 1e400}}]}' >"$content/Map/levels.json"
-run map_number_too_large_for_json 0 1 'Map/levels.json: malformed JSON' "$work/map.play"
-prepare; printf '{"levels": [{"level": 5, "biome": "Village"}, {"level": "5x5_coin", "biome": "Village"}]}' >"$content/Map/levels.json"
-run map_level_of_the_wrong_type 0 1 '"levels[0].level" must be a string' "$work/level.play"
-prepare; printf '{"levels": [{"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Timer", "timeLimit": 2147483647}}]}' >"$content/Map/levels.json"
-run quest_time_limit_2147483647 0 1 '"levels[0].quest.timeLimit" must be a whole number from 0 to 86400' "$work/level.play"
+# A small world of its own: the doorstep, then two levels; WAYPOINT is the first level's record.
+small_world() {  # WAYPOINT
+  printf '{"cameraBox": {"min": [-10, -8], "max": [20, 8]}, "waypoints": [\n'
+  printf ' {"type": "None", "biome": "Village", "position": [0, 0], "links": [1], "right": 1},\n'
+  printf ' %s,\n' "$1"
+  printf ' {"type": "Level", "levelName": "5x5_coin", "biome": "Village", "position": [8, 0], "left": 1}\n]}\n'
+}
+prepare; small_world '{"type": "Level", "levelName": "5x5_star", "biome": "Village", "position": [4, 0], "links": [2], "left": 0, "right": 2, "quest": {"condition": "Timer", "timeLimit": 1e400}}' >"$content/Map/world.json"
+run map_number_too_large_for_json 0 1 'Map/world.json: malformed JSON' "$work/map.play"
+prepare; small_world '{"type": "Level", "levelName": 5, "biome": "Village", "position": [4, 0], "links": [2], "left": 0, "right": 2}' >"$content/Map/world.json"
+run map_level_of_the_wrong_type 0 2 '"waypoints[1].levelName" must be a string' "$work/level.play"
+prepare; small_world '{"type": "Level", "levelName": "5x5_star", "biome": "Village", "position": [4, 0], "links": [2], "left": 0, "right": 2, "quest": {"condition": "Timer", "timeLimit": 2147483647}}' >"$content/Map/world.json"
+run quest_time_limit_2147483647 0 1 '"waypoints[1].quest.timeLimit" must be a whole number from 0 to 86400' "$work/level.play"
 
 # --- localization
 prepare; sed -i 's/"Nonoquest"/1e400/' "$content/Localization/english.json"

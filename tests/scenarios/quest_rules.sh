@@ -14,13 +14,19 @@ cp -r "$src/content" "$work/content"
 last=20x20_victory  # the world's last level: the level descriptions name it last
 rm -rf "$work/content/Levels/$last"
 cp -r "$work/content/Levels/5x5_coin" "$work/content/Levels/$last"
-cat > "$work/content/Map/levels.json" <<'JSON'
-{"levels": [
-  {"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Perfect"}},
-  {"level": "5x5_coin", "biome": "Village", "quest": {"condition": "Timer", "timeLimit": 2}},
-  {"level": "5x5_coin", "biome": "Village"},
-  {"level": "20x20_victory", "biome": "Volcano"}
-]}
+# The doorstep, three plays of the coin (a Perfect quest, a Timer quest, none) and the world's
+# last level, each warped onto.
+cat > "$work/content/Map/world.json" <<'JSON'
+{"cameraBox": {"min": [-10, -8], "max": [30, 8]},
+ "waypoints": [
+  {"type": "None", "biome": "Village", "position": [0, 0], "links": [1], "right": 1},
+  {"type": "Level", "levelName": "5x5_coin", "biome": "Village", "position": [4, 0], "links": [2], "left": 0, "right": 2,
+   "quest": {"condition": "Perfect", "characterName": "chara_granny_wren"}},
+  {"type": "Level", "levelName": "5x5_coin", "biome": "Village", "position": [8, 0], "links": [3], "left": 1, "right": 3,
+   "quest": {"condition": "Timer", "timeLimit": 2, "characterName": "chara_granny_wren"}},
+  {"type": "Level", "levelName": "5x5_coin", "biome": "Village", "position": [12, 0], "links": [4], "left": 2, "right": 4},
+  {"type": "Level", "levelName": "20x20_victory", "biome": "Volcano", "position": [16, 0], "left": 3}
+ ]}
 JSON
 cat > "$work/quests.play" <<'PLAY'
 until TITLE 10
@@ -32,6 +38,7 @@ key Right
 key Return
 until MAP 10
 # Perfect: one wrong fill fails the quest; the level goes on and can still be won.
+warp 1
 key Return
 until LEVEL 10
 expect level.quest.condition == Perfect
@@ -48,7 +55,7 @@ key Return
 until MAP 10
 expect map.selectedDone == false
 # Timer: the clock waits for the first grid input, then the quest fails after its limit.
-key Right
+warp 2
 key Return
 until LEVEL 10
 expect level.quest.condition == Timer
@@ -69,7 +76,7 @@ until MAP 10
 expect map.selectedDone == false
 # Without a quest the same win counts; the third of the list is not the world's last level:
 # back to the map, no ending.
-key Right
+warp 3
 key Return
 until LEVEL 10
 autosolve
@@ -80,7 +87,7 @@ key Return
 until MAP 10
 expect map.selectedDone == true
 # The world's very last level leads to the ending, and the ending on to the map.
-key Right
+warp 4
 key Return
 until LEVEL 10
 autosolve

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
   echo "key Right"
   echo "key Return"
   echo "until MAP 10"
-  for _ in 1 2 3 4 5; do echo "key Right"; done
+  echo "warp 5x5_h_for_hero"
   echo "key Return"
   echo "until LEVEL 10"
   # A minute of play at one dump a frame: the cursor walks the grid and fills (some fills are

@@ -92,7 +92,7 @@ TEST(QuestRecord, ConditionTermsAndNames) {
   EXPECT_STREQ(Quest::ConditionTextID(static_cast<Quest::Condition>(9)), "quest_condition_default");
   EXPECT_EQ(Quest::ConditionFromName("NoItem"), Quest::Condition::NoItem);
   EXPECT_EQ(Quest::ConditionFromName("noitem"), std::nullopt);
-  DialogData d;
+  WaypointDialog d;
   d.AddPart();
   d.AddPart("other");
   d.AddPart();

@@ -178,8 +178,8 @@ class MapLinter {
         _log.Problem(file, "no term \"" + term + "\", " + what);
       }
     };
-    auto dialog = [&](const DialogData& d, const std::string& whose) {
-      for (const DialogPartData& p : d.parts) {
+    auto dialog = [&](const WaypointDialog& d, const std::string& whose) {
+      for (const WaypointDialogLine& p : d.parts) {
         need(p.textID, "a line of " + whose);
         need(p.charaNameID, "a speaker of " + whose);
       }
