@@ -30,6 +30,7 @@ enum class CommandKind {
   Dump,
   Expect,
   Option,
+  Shop,
   Quit,
 };
 
