@@ -17,6 +17,7 @@
 #include "map/game_state_map.h"
 #include "map/view_map.h"
 #include "options/options_view.h"
+#include "shop/shop_view.h"
 #include "story/ending_view.h"
 #include "story/game_state_ending.h"
 #include "story/game_state_intro.h"
@@ -159,6 +160,35 @@ engine::Json DumpOptions(const Options& o) {
   d["file"] = DumpOptionsOnDisk(keys, std::size(keys));
   return d;
 }
+// The shop while it has the focus: what it sells in slot order, the bag it buys from, the
+// selected slot with what it shows, and the gold.
+engine::Json DumpShop(const ShopView& view, const Shop& shop, const Save& save) {
+  engine::Json d;
+  d["name"] = view.ShopName();
+  engine::Json stock = engine::Json::array();
+  for (const Shop::ShopItem& e : shop.ItemsForSale())
+    stock.push_back({{"item", ItemName(e.item.id)},
+                     {"free", e.free},
+                     {"count", e.count},
+                     {"price", e.free ? 0 : e.item.GetPrice()}});
+  d["stock"] = stock;
+  engine::Json bag = engine::Json::array();
+  const InventoryList carried = save.GetInventoryCopy();
+  for (ItemID id : carried.Items()) bag.push_back(ItemName(id));
+  d["bag"] = bag;
+  const Shop::Slot selected = shop.Selected();
+  d["selected"] = {{"side", selected.side == Shop::Side::Buy ? "Buy" : "Sell"}, {"index", selected.index}};
+  // The control that holds the UI selection: the slot the keys move from.
+  engine::Node* focus =
+      engine::ui::EventSystem::Current() ? engine::ui::EventSystem::Current()->CurrentSelectedGameObject() : nullptr;
+  d["selectedObject"] = focus ? engine::Json(focus->Name()) : engine::Json();
+  d["price"] = shop.Price();
+  d["description"] = shop.DescriptionTerm();
+  d["canAct"] = shop.CanAct();
+  d["gold"] = save.Gold();
+  d["maxLife"] = save.MaxLife();
+  return d;
+}
 }  // namespace
 
 engine::Json DumpGame() {
@@ -217,6 +247,8 @@ engine::Json DumpGame() {
       d["map"] = m;
     }
   }
+  if (auto* shop = dynamic_cast<ShopView*>(View::focusedView); game && shop && shop->IsVisible() && shop->Logic())
+    d["shop"] = DumpShop(*shop, *shop->Logic(), game->save);
   if (game) d["save"] = game->save.ToJson();
   d["achievements"] = Achievements::UnlockedIds();
   if (game) d["options"] = DumpOptions(game->options);

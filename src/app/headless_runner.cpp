@@ -12,7 +12,12 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "level/game_state_level.h"
+#include "scenes/shop_view_builder.h"
+#include "shop/shop_view.h"
+#include "ui/ui_builder.h"
 
 namespace app {
 
@@ -113,6 +118,24 @@ bool HeadlessRunner::Expect(const Command& c) {
   std::fprintf(stderr, "%sexpect %s %s %s failed: found %s\n", Where(c.line).c_str(), c.args[0].c_str(),
                c.args[1].c_str(), c.args[2].c_str(), found ? DumpText(*found).c_str() : "nothing at that path");
   return false;
+}
+
+bool HeadlessRunner::OpenShop(const std::string& name, int line) {
+  if (!_shop) {
+    engine::Scene* global = engine::World::FindScene("GLOBAL");
+    if (!global) {
+      std::fprintf(stderr, "%sshop: the game has not started yet\n", Where(line).c_str());
+      return false;
+    }
+    // Its own canvas over every screen, under the achievements page and the fade.
+    engine::Node* canvas = UI::MakeCanvas(global->CreateRoot("ScriptShop")->CreateChild("ShopCanvas"), 7000);
+    _shop = scenes::BuildShopView(canvas);
+  }
+  // Leaving writes the save, as the map does when the hero walks out of a shop.
+  _shop->Open(name, [] {
+    if (Game* game = Game::Get()) game->save.Write();
+  });
+  return true;
 }
 
 bool HeadlessRunner::Execute(const Command& c) {
@@ -272,6 +295,7 @@ bool HeadlessRunner::Execute(const Command& c) {
         if (c.args[0] == "zen") game->options.SetZen(on);
       }
       return true;
+    case CommandKind::Shop: return OpenShop(c.args[0], c.line);
     case CommandKind::Quit: _quit = true; return true;
   }
   return true;

@@ -6,6 +6,8 @@
 
 #include "app/play_script.h"
 
+class ShopView;
+
 namespace app {
 
 struct RunnerOptions {
@@ -28,10 +30,12 @@ class HeadlessRunner {
   bool RunUntil(const std::string& state, double seconds, int line);
   bool Expect(const Command& c);
   std::string Where(int line) const;
+  bool OpenShop(const std::string& name, int line);
 
   PlayScript _script;
   RunnerOptions _options;
   bool _quit = false;
+  ShopView* _shop = nullptr;  // the shop the script opens over any screen, built at its first use
 };
 
 }  // namespace app

@@ -39,6 +39,7 @@ const std::map<std::string, CommandKind>& Kinds() {
       {"give", CommandKind::Give},
       {"warp", CommandKind::Warp},
       {"tap-waypoint", CommandKind::TapWaypoint},
+      {"shop", CommandKind::Shop},
   };
   return kinds;
 }
@@ -239,6 +240,14 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         bool known = false;
         for (const char* item : items) known = known || (n == 1 && c.args[0] == item);
         if (!known) return fail("give takes an item: HeartHalf, Heart, Ice, Fire or Thunder");
+        break;
+      }
+      case CommandKind::Shop: {
+        // A shop's name is a localization term, as the map's shop waypoints give it.
+        bool term = n == 1 && !c.args[0].empty();
+        for (char ch : n == 1 ? c.args[0] : std::string())
+          term = term && (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_');
+        if (!term) return fail("shop takes the term of a shop's name (letters, digits and '_')");
         break;
       }
       case CommandKind::Option:

@@ -32,6 +32,7 @@ enum class CommandKind {
   Dump,
   Expect,
   Option,
+  Shop,
   Quit,
 };
 

@@ -58,6 +58,9 @@ TEST(PlayScript, ABadLineNamesTheFileTheLineAndTheProblem) {
       {"until MAP -nan", "t.play:1: until takes seconds"},
       {"click 1e300 -1e300", "t.play:1: click takes window pixel coordinates"},
       {"move nan 0", "t.play:1: move takes window pixel coordinates"},
+      {"shop", "t.play:1: shop takes the term of a shop's name"},
+      {"shop shop_name_village extra", "t.play:1: shop takes the term"},
+      {"shop ../Localization", "t.play:1: shop takes the term"},
   };
   for (const Case& c : cases) {
     std::string error;

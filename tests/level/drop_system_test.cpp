@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "level/items/drop_system.h"
-#include "level/items/item_db.h"
+#include "shop/item_db.h"
 
 namespace {
 struct Recorder : IDropSystemHandler {

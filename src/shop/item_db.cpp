@@ -1,4 +1,4 @@
-#include "level/items/item_db.h"
+#include "shop/item_db.h"
 
 #include "engine/json_fields.h"
 #include "engine/log.h"
