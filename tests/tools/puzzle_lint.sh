@@ -9,6 +9,13 @@ data=$source/tests/tools/data
 expect_status 0 "$tool" lint "$source/content"
 expect_status 0 "$tool" lint
 
+# The same check fails the game's content as soon as one of its pictures breaks a rule.
+cp -r "$source/content" "$work/content"
+cp "$data/lint_content/Levels/5x5_two_solutions/picture.pxl" "$work/content/Levels/5x5_mug/picture.pxl"
+expect_status 1 "$tool" lint "$work/content"
+expect_in "$work/out" "$work/content/Levels/5x5_mug/picture.pxl: more than one solution"
+rm -rf "$work/content"
+
 content=$data/lint_content
 expect_status 1 "$tool" lint "$content"
 expect_in "$work/out" "$content/Levels/5x5_wrong_size/art.pxl: the grid is 6x6"
