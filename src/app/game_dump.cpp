@@ -233,6 +233,7 @@ engine::Json DumpGame() {
         engine::Json open = engine::Json::array();
         for (int i = 0; i < world.Count(); ++i)
           if (map->Access().IsWalkable(i)) open.push_back(i);
+        m["unlockedCount"] = open.size();
         m["unlocked"] = open;
         if (world.IsIndex(here)) {
           const WaypointData& w = world.At(here);

@@ -1,6 +1,7 @@
 #include "app/headless_runner.h"
 
 #include "map/game_state_map.h"
+#include "map/popup_teleport.h"
 #include "map/view_map.h"
 
 #include <cstdio>
@@ -246,6 +247,25 @@ bool HeadlessRunner::Execute(const Command& c) {
         return false;
       }
       const engine::Vec2 p = map->view->WaypointScreenPosition(c.count);
+      Engine::QueueInput([p] {
+        Input::FeedPointerPosition(p);
+        Input::FeedPointerButton(0, true);
+      });
+      Frame();
+      Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
+      Frame();
+      return true;
+    }
+    case CommandKind::TapTeleport: {
+      // A click on the middle of an entry of the open teleport popup, wherever the layout put it.
+      Game* game = Game::Get();
+      auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
+      engine::Vec2 p;
+      if (!map || !map->popupTeleport || !map->popupTeleport->EntryScreenCenter(c.count, p)) {
+        std::fprintf(stderr, "%stap-teleport needs the teleport popup open and one of its entries\n",
+                     Where(c.line).c_str());
+        return false;
+      }
       Engine::QueueInput([p] {
         Input::FeedPointerPosition(p);
         Input::FeedPointerButton(0, true);

@@ -40,6 +40,7 @@ const std::map<std::string, CommandKind>& Kinds() {
       {"warp", CommandKind::Warp},
       {"tap-waypoint", CommandKind::TapWaypoint},
       {"shop", CommandKind::Shop},
+      {"tap-teleport", CommandKind::TapTeleport},
   };
   return kinds;
 }
@@ -232,6 +233,12 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
       case CommandKind::TapWaypoint: {
         int i = 0;
         if (n != 1 || !ParseInt(c.args[0], i) || i < 0) return fail("tap-waypoint takes a waypoint index");
+        c.count = i;
+        break;
+      }
+      case CommandKind::TapTeleport: {
+        int i = 0;
+        if (n != 1 || !ParseInt(c.args[0], i) || i < 0) return fail("tap-teleport takes an entry index");
         c.count = i;
         break;
       }

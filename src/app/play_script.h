@@ -28,6 +28,7 @@ enum class CommandKind {
   Give,
   Warp,
   TapWaypoint,
+  TapTeleport,
   Shot,
   Dump,
   Expect,

@@ -3,6 +3,7 @@
 #include "engine/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "toolkit/event_dispatcher.h"
 #include "toolkit/game_events.h"
@@ -56,4 +57,15 @@ void PopupTeleport::MoveSelection(int step) {
 void PopupTeleport::SubmitCurrentSelection() {
   if (!IsUnlocked(_current)) return;
   Zuvo::EventDispatcher::Global().Send(ButtonEvent{"tp" + std::to_string(_current)});
+}
+
+bool PopupTeleport::EntryScreenCenter(int i, engine::Vec2& out) const {
+  if (i < 0 || i >= static_cast<int>(entries.size()) || !entries[static_cast<size_t>(i)].button) return false;
+  const engine::Node* node = entries[static_cast<size_t>(i)].button->GetNode();
+  const auto* rect = node->GetComponent<engine::ui::RectTransform>();
+  if (!rect || !node->ActiveInHierarchy()) return false;
+  engine::Vec2 corners[4];
+  rect->GetScreenCorners(corners);
+  out = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  return true;
 }

@@ -40,6 +40,9 @@ class PopupTeleport : public View {
   void MoveSelection(int step);
   // Sends the selected entry's event when it is open.
   void SubmitCurrentSelection();
+  // The middle of entry `i` in screen pixels (y down), where a click chooses it; false when
+  // there is no such entry on screen.
+  bool EntryScreenCenter(int i, engine::Vec2& out) const;
 
  private:
   int _current = 0;

@@ -71,8 +71,10 @@ const std::vector<std::string>& Decorations(BiomeID biome) {
 ViewMap::ViewMap() : _walker(std::make_unique<MapWalker>(_map)) {}
 ViewMap::~ViewMap() = default;
 
-void ViewMap::Build(WorldMap map, const core::LevelDescriptionRegistry* levels) {
+void ViewMap::Build(WorldMap map, LevelsSource levels) {
   _map = std::move(map);
+  _levels = std::move(levels);
+  _framesBuilt = false;
   _walker = std::make_unique<MapWalker>(_map);
   engine::Node* root = GetNode();
   auto* cameraNode = root->CreateChild("MapCamera");
@@ -85,7 +87,7 @@ void ViewMap::Build(WorldMap map, const core::LevelDescriptionRegistry* levels) 
   BuildDecorations(world->CreateChild("Decorations"));
   engine::Node* stops = world->CreateChild("Waypoints");
   _stops.assign(static_cast<size_t>(_map.Count()), Stop{});
-  for (int i = 0; i < _map.Count(); ++i) BuildStop(stops, i, levels);
+  for (int i = 0; i < _map.Count(); ++i) BuildStop(stops, i);
   engine::Node* hero = world->CreateChild("Hero");
   _player = hero->AddComponent<ViewMapPlayer>();
   _player->body = AddSprite(hero, "Body", nullptr, {0, 0}, ORDER_HERO);
@@ -145,7 +147,7 @@ void ViewMap::BuildPaths(engine::Node* parent) {
 }
 
 void ViewMap::BuildDecorations(engine::Node* parent) {
-  // Two tries a waypoint, above or below the path, kept clear of every link and waypoint.
+  // Two tries a waypoint, above or below the path, kept clear of every link, waypoint and frame.
   for (int i = 0; i < _map.Count(); ++i) {
     const WaypointData& w = _map.At(i);
     const auto& names = Decorations(w.biome);
@@ -158,6 +160,10 @@ void ViewMap::BuildDecorations(engine::Node* parent) {
       for (int a = std::max(0, i - 6); a < std::min(_map.Count(), i + 7) && clear; ++a) {
         const WaypointData& other = _map.At(a);
         if (std::hypot(other.position.x - p.x, other.position.y - p.y) < 1.4f) clear = false;
+        // Nor in or just under a level's picture frame, which stands up to 94 texels above it.
+        const float dx = p.x - other.position.x, dy = p.y - other.position.y;
+        if (other.typeID == WaypointTypeID::Level && !other.IsQuest() && std::abs(dx) < 1.4f && dy > -1.0f && dy < 2.9f)
+          clear = false;
         for (int b : other.links)
           if (_map.IsIndex(b) && SegmentDistance(p, other.position, _map.At(b).position) < 0.9f) clear = false;
       }
@@ -170,7 +176,7 @@ void ViewMap::BuildDecorations(engine::Node* parent) {
   }
 }
 
-void ViewMap::BuildStop(engine::Node* parent, int index, const core::LevelDescriptionRegistry* levels) {
+void ViewMap::BuildStop(engine::Node* parent, int index) {
   const WaypointData& w = _map.At(index);
   Stop& stop = _stops[static_cast<size_t>(index)];
   stop.node = parent->CreateChild("Waypoint" + std::to_string(index));
@@ -183,19 +189,32 @@ void ViewMap::BuildStop(engine::Node* parent, int index, const core::LevelDescri
   stop.dot =
       AddSprite(stop.node, "Dot", MapArt::Load(std::string("Art/Map/Waypoints/") + dot), {at.x, at.y}, ORDER_DOT);
   // Props beside the stop: the gate stands on the teleporter, the shop and the quest giver
-  // beside their waypoints.
+  // beside their waypoints. The gate and the shop are what a player clicks to use them (there
+  // is no select button on the map), so each is its waypoint's touch area.
+  auto propTouchArea = [&](engine::SpriteRenderer* prop) {
+    if (!prop || !prop->GetSprite()) return;
+    const engine::Vec2 size = prop->GetSprite()->Size();
+    const engine::Vec3 at = prop->GetNode()->LocalPosition();
+    stop.touchArea = {w.position.x + at.x - size.x / 2, w.position.y + at.y, size.x, size.y};
+  };
   if (w.typeID == WaypointTypeID::Teleporter)
-    AddSprite(stop.node, "Gate", MapArt::Load("Art/Map/Waypoints/teleporter", {0.5f, 0}), {0, -3 * TEXEL},
-              FeetOrder(w.position.y));
+    propTouchArea(AddSprite(stop.node, "Gate", MapArt::Load("Art/Map/Waypoints/teleporter", {0.5f, 0}), {0, -3 * TEXEL},
+                            FeetOrder(w.position.y)));
   if (w.typeID == WaypointTypeID::Shop)
-    AddSprite(stop.node, "Shop", MapArt::Load("Art/Map/Waypoints/shop", {0.5f, 0}), {1.1f, 0.05f},
-              FeetOrder(w.position.y + 0.05f));
+    propTouchArea(AddSprite(stop.node, "Shop", MapArt::Load("Art/Map/Waypoints/shop", {0.5f, 0}), {1.1f, 0.05f},
+                            FeetOrder(w.position.y + 0.05f)));
   if (w.IsQuest())
     AddSprite(stop.node, "QuestGiver", MapArt::Load("Art/Map/Waypoints/quest_giver", {0.5f, 0}), {0.6f, -0.1f},
               FeetOrder(w.position.y - 0.1f));
-  if (w.typeID != WaypointTypeID::Level || w.IsQuest()) return;
+}
+
+void ViewMap::BuildFrame(int index, const core::LevelDescriptionRegistry& levels) {
+  const WaypointData& w = _map.At(index);
+  Stop& stop = _stops[static_cast<size_t>(index)];
+  // A level waypoint without a level name has been reported with the map's content.
+  if (w.typeID != WaypointTypeID::Level || w.IsQuest() || w.levelName.empty()) return;
   // The picture frame of the level's size, its tail on the waypoint 42 texels up.
-  const core::LevelDescription* desc = levels ? levels->Find(w.levelName) : nullptr;
+  const core::LevelDescription* desc = levels.Find(w.levelName);
   std::shared_ptr<const engine::Picture> thumb = desc ? engine::Resources::LoadPicture(desc->thumbnail) : nullptr;
   if (!thumb) return;
   const int gw = thumb->width, gh = thumb->height;
@@ -232,6 +251,11 @@ engine::Int2 ViewMap::GridSize(int index) const {
 }
 
 void ViewMap::ApplyAccess(const MapAccess& access) {
+  if (!_framesBuilt && _levels)
+    if (const core::LevelDescriptionRegistry* levels = _levels()) {
+      _framesBuilt = true;
+      for (int i = 0; i < _map.Count(); ++i) BuildFrame(i, *levels);
+    }
   _access = access;
   for (int i = 0; i < _map.Count(); ++i) {
     const bool walkable = access.IsWalkable(i);

@@ -3,6 +3,7 @@
 // the waypoints' icons and picture frames, the hero walking between them and the camera that
 // follows him inside the world's camera box. The walk itself is the MapWalker's; this view
 // draws it, turns screen taps into world points and answers which frame lies under a tap.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,11 @@ class ViewMap : public View {
   ViewMap();
   ~ViewMap() override;
 
-  // Lays the whole map out from the world's content, thumbnails from `levels` (may be null).
-  void Build(WorldMap map, const core::LevelDescriptionRegistry* levels);
+  // Where the level descriptions come from: they are read after the map scene is built, so
+  // the picture frames are laid out on the first ApplyAccess that finds them.
+  using LevelsSource = std::function<const core::LevelDescriptionRegistry*()>;
+  // Lays the whole map out from the world's content; the frames' thumbnails come from `levels`.
+  void Build(WorldMap map, LevelsSource levels);
   const WorldMap& World() const { return _map; }
   MapWalker& Walker() { return *_walker; }
   const MapWalker& Walker() const { return *_walker; }
@@ -69,7 +73,8 @@ class ViewMap : public View {
   void BuildGround(engine::Node* parent);
   void BuildPaths(engine::Node* parent);
   void BuildDecorations(engine::Node* parent);
-  void BuildStop(engine::Node* parent, int index, const core::LevelDescriptionRegistry* levels);
+  void BuildStop(engine::Node* parent, int index);
+  void BuildFrame(int index, const core::LevelDescriptionRegistry& levels);
   BiomeID BiomeAtX(float x) const;
   void PlaceCamera();
 
@@ -77,6 +82,8 @@ class ViewMap : public View {
   std::unique_ptr<MapWalker> _walker;
   std::vector<Stop> _stops;
   MapAccess _access;
+  LevelsSource _levels;
+  bool _framesBuilt = false;
   ViewMapPlayer* _player = nullptr;
   engine::Camera* _camera = nullptr;
 };

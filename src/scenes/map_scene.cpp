@@ -40,7 +40,9 @@ void BuildMapScene(engine::Scene& scene) {
   WorldMap world;
   LoadWorldMap(world);
   Game* game = Game::Get();
-  view->Build(std::move(world), game ? game->levelDescriptions.get() : nullptr);
+  view->Build(std::move(world), [game]() -> const core::LevelDescriptionRegistry* {
+    return game ? game->levelDescriptions.get() : nullptr;
+  });
 
   engine::Node* canvas = UI::MakeCanvas(root->CreateChild("MapCanvas"), 0);
   // The banner: the nearest waypoint's name, at the top.
@@ -64,10 +66,16 @@ void BuildMapScene(engine::Scene& scene) {
   auto* gold = goldNode->AddComponent<GoldCounter>();
   gold->text = UI::MakeText(goldNode, "Amount", "", 40, WOOD_INK, TextAnchor::MiddleLeft,
                             UI::Anchors::Point(0.5f, 0.5f), {30, 0}, {150, 60});
-  engine::Node* doneNode = UI::MakeRect(canvas, "Completion", UI::Anchors::Point(1, 1), {-130, -60}, {200, 70});
-  Sliced(doneNode, "Board", "Art/Map/UI/banner", UI::Anchors::Stretch(), {0, 0}, {0, 0}, 8)->raycastTarget = false;
-  auto* completion = UI::MakeText(doneNode, "Percent", "0%", 40, WOOD_INK, TextAnchor::MiddleCenter,
-                                  UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  // The completion's text sits on its own board, so that hiding the text hides the board too.
+  auto* doneBoard =
+      Sliced(canvas, "Completion", "Art/Map/UI/banner", UI::Anchors::Point(1, 1), {-130, -60}, {200, 70}, 8);
+  doneBoard->raycastTarget = false;
+  auto* completion = doneBoard->GetNode()->AddComponent<engine::ui::Text>();
+  completion->SetText("0%");
+  completion->SetFontSize(40);
+  completion->SetColor(WOOD_INK);
+  completion->SetAlignment(TextAnchor::MiddleCenter);
+  completion->raycastTarget = false;
   auto* message = UI::MakeText(canvas, "Message", "", 36, UI::Palette::Gold, TextAnchor::MiddleCenter,
                                UI::Anchors::Point(0.5f, 0), {0, 80}, {1400, 60});
 

@@ -146,10 +146,11 @@ run chest_gold_max_2147483647 0 1 '"chestGoldMax" must be a whole number from 0 
 prepare; sed -i -E '/^rows/,$ { /^rows/! s/[^b]/b/g }' "$content/Levels/5x5_coin/picture.pxl"  # b is an empty colour
 run picture_without_a_filled_cell 0 1 'has no filled cell' "$work/refused_level.play"
 prepare; printf 'not a png' >"$content/Levels/5x5_coin/picture.png"; rm -f "$content/Levels/5x5_coin/picture.pxl"
-run picture_png_unreadable 0 1 'not a PNG file' "$work/refused_level.play"
+# the map reports the picture once when it lays out the level's frame, the level once when played
+run picture_png_unreadable 0 2 'not a PNG file' "$work/refused_level.play"
 prepare; cp "$src/fuzz/seeds/png/coin.png" "$content/Levels/5x5_coin/picture.png"; rm -f "$content/Levels/5x5_coin/picture.pxl"
 printf '\377\377' | dd of="$content/Levels/5x5_coin/picture.png" bs=1 seek=18 conv=notrunc status=none
-run picture_png_claiming_a_huge_size 0 1 'larger than 8192x8192' "$work/refused_level.play"
+run picture_png_claiming_a_huge_size 0 2 'larger than 8192x8192' "$work/refused_level.play"
 prepare; printf 'other:1\nno colon here\n' >"$content/config.txt"
 run config_line_without_colon 0 1 'config.txt:2: expected "key:value"' "$work/map.play"
 prepare
