@@ -13,8 +13,10 @@
 #include "engine/paths.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "level/game_state_level.h"
 #include "map/game_state_map.h"
+#include "map/popup_quest.h"
 #include "map/view_map.h"
 #include "options/options_view.h"
 #include "shop/shop_view.h"
@@ -25,6 +27,7 @@
 #include "story/gender_choice.h"
 #include "story/story_sequence.h"
 #include "story/view_intro.h"
+#include "ui/dialog_view.h"
 
 namespace app {
 
@@ -245,6 +248,32 @@ engine::Json DumpGame() {
       }
       m["gold"] = game->save.Gold();
       m["completion"] = map->CompletionPercent();
+      // The dialog box: the name on its plate, which line (from 0), the whole line, and
+      // whether it has finished typing.
+      if (const DialogView* dialog = map->dialogView) {
+        const bool shown = dialog->IsVisible();
+        m["dialog"] = {
+            {"visible", shown},
+            {"speaker", shown && dialog->characterNameText ? dialog->characterNameText->GetText() : ""},
+            {"line", shown ? dialog->GetStory().CurrentPart() : -1},
+            {"text", shown ? dialog->typewriter.Text() : ""},
+            {"typed", dialog->IsTextAnimFinished()},
+            {"portraitLeft", shown && dialog->leftPortraitRoot && dialog->leftPortraitRoot->ActiveInHierarchy()},
+            {"portraitRight", shown && dialog->rightPortraitRoot && dialog->rightPortraitRoot->ActiveInHierarchy()}};
+      }
+      // The quest on offer or under way, and the popup's choice.
+      engine::Json q;
+      const auto* model = Game::models.Find<QuestStateModel>();
+      q["current"] = model && model->currentQuest;
+      q["failed"] = model && model->hasFailed;
+      q["alreadyDone"] = model && model->IsAlreadyDone;
+      if (const PopupQuest* popup = map->popupQuest) {
+        q["offer"] = popup->IsVisible();
+        q["levelName"] = popup->LevelName();
+        q["condition"] = popup->Condition();
+        q["choice"] = popup->IsAcceptSelected() ? "accept" : "refuse";
+      }
+      m["quest"] = q;
       d["map"] = m;
     }
   }

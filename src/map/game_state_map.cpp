@@ -16,10 +16,14 @@
 #include "engine/ui/text.h"
 #include "map/map_art.h"
 #include "map/map_banner_view.h"
+#include "map/map_dialog.h"
+#include "map/popup_quest.h"
 #include "map/popup_teleport.h"
+#include "map/quest_flow.h"
 #include "map/view_map.h"
 #include "map/view_map_player.h"
 #include "toolkit/event_dispatcher.h"
+#include "ui/dialog_view.h"
 
 namespace {
 // Seconds between the confirm and the level state, so the start sound is heard on the map.
@@ -103,9 +107,11 @@ void GameStateMap::Enter() {
   Zuvo::EventDispatcher::Global().AddListener(this, &GameStateMap::OnButton);
   _interactable = true;
   if (completionText) completionText->SetText(std::to_string(CompletionPercent()) + "%");
-  // Coming back from a quest level: the quest giver's closing words and reward belong here,
-  // with the quests (the quest state is simply cleared until then).
-  if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(nullptr, false);
+  // Coming back from a quest level: a won quest pays at once, then its giver speaks.
+  if (auto* model = Game::models.Find<QuestStateModel>()) {
+    if (QuestFlow::PayOnReturn(*model, _game->save)) _game->save.Write();
+    _states.Reset(QuestFlow::FirstStateOnReturn(*model));
+  }
   // Achievement moment: the map entered.
   Achievements::CheckUnlocks_Levels(_game->save);
   Achievements::CheckUnlocks_Gold(_game->save);
@@ -131,6 +137,7 @@ void GameStateMap::ShowMessage(const std::string& text) {
 void GameStateMap::SetNavigationHudVisible(bool visible) {
   if (bannerView) bannerView->SetVisible(visible);
   if (completionText) completionText->GetNode()->SetActive(visible);
+  if (completionBoard) completionBoard->SetActive(visible);
   _game->isMapGoldVisible.Set(visible);
   if (goldCounter) goldCounter->GetNode()->SetActive(visible);
 }
@@ -144,6 +151,11 @@ void GameStateMap::LeaveState(MapInnerState state) {
     case MapInnerState::Teleportation:
       if (popupTeleport) popupTeleport->SetVisible(false);
       break;
+    case MapInnerState::QuestIntro:
+    case MapInnerState::QuestOutro:
+    case MapInnerState::LevelIntroDialog:
+      if (dialogView) dialogView->SetVisible(false);
+      break;
     default: break;
   }
 }
@@ -151,9 +163,30 @@ void GameStateMap::LeaveState(MapInnerState state) {
 void GameStateMap::EnterState(MapInnerState state) {
   switch (state) {
     case MapInnerState::Navigation:
+      if (dialogView) dialogView->SetVisible(false);
+      if (popupQuest) popupQuest->SetVisible(false);
       if (view) view->acceptsInput = true;
       SetNavigationHudVisible(true);
       ShowBanner();
+      break;
+    case MapInnerState::QuestPopup:
+      if (popupQuest) popupQuest->SetVisible(true);
+      break;
+    case MapInnerState::QuestIntro:
+    case MapInnerState::QuestOutro: {
+      SetNavigationHudVisible(false);
+      if (popupQuest) popupQuest->SetVisible(false);
+      const auto* model = Game::models.Find<QuestStateModel>();
+      const WaypointDialog* lines = model ? QuestFlow::GiverDialog(state, *model) : nullptr;
+      PlayDialog(lines ? *lines : WaypointDialog{}, true);
+      break;
+    }
+    case MapInnerState::LevelIntroDialog:
+      SetNavigationHudVisible(false);
+      if (view && view->World().IsIndex(view->Walker().Active())) {
+        const WaypointData& w = view->World().At(view->Walker().Active());
+        PlayDialog(w.dialog ? *w.dialog : WaypointDialog{}, false);
+      }
       break;
     case MapInnerState::Teleportation:
       if (popupTeleport && view) {
@@ -288,26 +321,70 @@ void GameStateMap::UseCurrentWaypoint() {
       // The shop screen opens here (MapInnerState::Shop) once it exists; until then the hero
       // only stands at its door.
       break;
-    case WaypointTypeID::Level:
+    case WaypointTypeID::Level: {
       if (w.IsQuest()) {
         StartQuest(i);
-      } else {
-        if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(nullptr, false);
-        // A level's intro dialog (MapInnerState::LevelIntroDialog) plays here once the dialog
-        // view exists; until then the level starts at once.
-        StartCurrentLevel();
+        break;
       }
+      if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(nullptr, false);
+      const MapStep next = QuestFlow::OnUseLevel(w);
+      // Without a dialog box the intro is skipped rather than left hanging.
+      if (next.startLevel || !dialogView)
+        StartCurrentLevel();
+      else
+        _states.Request(next.state);
       break;
+    }
     case WaypointTypeID::None: break;
   }
 }
 
 void GameStateMap::StartQuest(int waypoint) {
-  // The giver's dialog and the offer (QuestIntro, QuestPopup) come here with the quests; until
-  // then the quest is taken at once and its level played with it.
   const WaypointData& w = view->World().At(waypoint);
-  if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(&*w.quest, _game->save.IsLevelDone(w.levelName));
+  auto* model = Game::models.Find<QuestStateModel>();
+  if (!model || !dialogView || !popupQuest) {
+    engine::Log::Error("The quest cannot be offered: the map has no quest state, dialog box or quest popup");
+    return;
+  }
+  model->Reset(&*w.quest, _game->save.IsLevelDone(w.levelName));
+  popupQuest->Setup(
+      engine::Localization::Translate(w.levelName), engine::Localization::Translate(w.quest->ConditionTextID()),
+      [this] { OnAcceptQuest(); }, [this] { OnRefuseQuest(); });
+  _states.Request(MapInnerState::QuestIntro);
+}
+
+void GameStateMap::OnAcceptQuest() {
+  if (_states.Current() != MapInnerState::QuestPopup || _leaving) return;
   StartCurrentLevel();
+}
+
+void GameStateMap::OnRefuseQuest() {
+  if (_states.Current() != MapInnerState::QuestPopup) return;
+  if (auto* model = Game::models.Find<QuestStateModel>()) model->Reset(nullptr, false);
+  _states.Request(MapInnerState::Navigation);
+}
+
+void GameStateMap::PlayDialog(const WaypointDialog& dialog, bool giverSpeaks) {
+  if (!dialogView) return;
+  _dialog = ToDialogData(dialog, _game->save.GetGender());
+  std::optional<std::string> name;
+  if (giverSpeaks)
+    if (const auto* model = Game::models.Find<QuestStateModel>(); model && model->currentQuest)
+      name = engine::Localization::Translate(model->currentQuest->characterName);
+  const MapInnerState state = _states.Current();
+  dialogView->Play(
+      &_dialog, [this, state] { OnDialogEnded(state); }, name);
+}
+
+void GameStateMap::OnDialogEnded(MapInnerState state) {
+  if (_states.Current() != state || _leaving) return;
+  auto* model = Game::models.Find<QuestStateModel>();
+  QuestStateModel none;
+  const MapStep next = QuestFlow::OnDialogEnded(state, model ? *model : none);
+  if (next.startLevel)
+    StartCurrentLevel();
+  else
+    _states.Request(next.state);
 }
 
 void GameStateMap::StartCurrentLevel() {

@@ -2,7 +2,8 @@
 // The world map as the game's state: the hero walks between waypoints, enters levels and
 // teleports between the biomes he has reached. Which waypoints are open comes from the save;
 // the hero's place goes back into it on leaving. Inside, a small machine of its own
-// (MapInnerStates) runs the popups.
+// (MapInnerStates) runs the popups and the dialogs: a level's intro, and a quest giver's offer,
+// closing words and reward.
 #include <string>
 
 #include "core/game_state.h"
@@ -11,14 +12,20 @@
 #include "map/map_inner_states.h"
 #include "toolkit/binder.h"
 #include "toolkit/game_events.h"
+#include "ui/dialog_data.h"
 
 class ViewMap;
 class MapBannerView;
 class PopupTeleport;
+class PopupQuest;
+class DialogView;
 class GoldCounter;
-namespace engine::ui {
+namespace engine {
+class Node;
+namespace ui {
 class Text;
 }
+}  // namespace engine
 
 class GameStateMap : public GameState, public MapMessageSink {
  public:
@@ -37,8 +44,11 @@ class GameStateMap : public GameState, public MapMessageSink {
   ViewMap* view = nullptr;
   MapBannerView* bannerView = nullptr;
   PopupTeleport* popupTeleport = nullptr;
-  // Set by the scene: the completion text and the gold counter of the walking map.
+  // Set by the scene: the quest offer, the dialog box, the completion text and the gold counter.
+  PopupQuest* popupQuest = nullptr;
+  DialogView* dialogView = nullptr;
   engine::ui::Text* completionText = nullptr;
+  engine::Node* completionBoard = nullptr;  // the board behind it, hidden with it
   engine::ui::Text* messageText = nullptr;
   GoldCounter* goldCounter = nullptr;
 
@@ -61,6 +71,11 @@ class GameStateMap : public GameState, public MapMessageSink {
   void InitializePopupTeleport();
   void StartCurrentLevel();
   void StartQuest(int waypoint);
+  void OnAcceptQuest();
+  void OnRefuseQuest();
+  // Plays `dialog` in the dialog box; its end leads where the current state's dialog leads.
+  void PlayDialog(const WaypointDialog& dialog, bool giverSpeaks);
+  void OnDialogEnded(MapInnerState state);
   void LeaveState(MapInnerState state);
   void EnterState(MapInnerState state);
   void UpdateNavigation();
@@ -78,4 +93,5 @@ class GameStateMap : public GameState, public MapMessageSink {
   float _levelStartClock = -1;  // a level about to start: seconds since the confirm
   int _teleportTarget = -1;
   std::string _message;
+  DialogData _dialog;  // the dialog box plays it: kept here while it plays
 };

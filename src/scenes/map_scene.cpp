@@ -1,5 +1,6 @@
 // The map scene: the world laid out from the map's content by the map view, with the banner,
-// the completion, the gold counter and the teleport popup over it.
+// the completion, the gold counter, the teleport and quest popups over it, and the dialog box
+// above everything.
 #include "core/game.h"
 #include "engine/localization/localization.h"
 #include "engine/node.h"
@@ -12,9 +13,11 @@
 #include "map/game_state_map.h"
 #include "map/map_art.h"
 #include "map/map_banner_view.h"
+#include "map/popup_quest.h"
 #include "map/popup_teleport.h"
 #include "map/view_map.h"
 #include "map/world_map_file.h"
+#include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
 #include "ui/ui_builder.h"
 
@@ -31,6 +34,44 @@ engine::ui::Image* Sliced(engine::Node* parent, const std::string& name, const s
   image->SetSprite(sprite);
   image->SetType(engine::ui::ImageType::Sliced);
   return image;
+}
+
+// One of the quest popup's two buttons: a wooden board with its label, and a light frame around
+// it while the choice is on it.
+engine::ui::Button* MakeQuestButton(engine::Node* parent, const std::string& name, const std::string& term, float x,
+                                    engine::ui::Image*& highlight) {
+  constexpr engine::Vec2 size{340, 96};
+  highlight = UI::MakePanel(parent, name + "Highlight", UI::Anchors::Point(0.5f, 0), {x, 110},
+                            size + engine::Vec2{20, 20}, UI::Palette::Gold);
+  highlight->raycastTarget = false;
+  auto* board = Sliced(parent, name, "Art/Map/UI/banner", UI::Anchors::Point(0.5f, 0), {x, 110}, size, 8);
+  auto* button = board->GetNode()->AddComponent<engine::ui::Button>();
+  UI::MakeTermText(board->GetNode(), "Label", term, 42, WOOD_INK, TextAnchor::MiddleCenter, UI::Anchors::Stretch(),
+                   {0, 0}, {-20, 0})
+      ->raycastTarget = false;
+  return button;
+}
+
+// The quest offer in the middle of the screen: its title, the quest's name and condition, and
+// accept and decline side by side. Hidden until a quest giver has spoken.
+PopupQuest* BuildPopupQuest(engine::Node* canvas) {
+  engine::Node* node = UI::MakeRect(canvas, "PopupQuest", UI::Anchors::Point(0.5f, 0.5f), {0, 40}, {900, 560});
+  auto* popup = node->AddComponent<PopupQuest>();
+  Sliced(node, "Panel", "Art/Map/UI/popup_teleport", UI::Anchors::Stretch(), {0, 0}, {0, 0}, 10);
+  UI::MakeTermText(node, "Title", "QUEST_POPUP_TITLE", 40, UI::Palette::Gold, TextAnchor::MiddleCenter,
+                   UI::Anchors::Point(0.5f, 1), {0, -60}, {800, 60});
+  popup->levelNameText = UI::MakeText(node, "LevelName", "", 56, UI::Palette::Light, TextAnchor::MiddleCenter,
+                                      UI::Anchors::Point(0.5f, 1), {0, -150}, {820, 80});
+  popup->conditionText = UI::MakeText(node, "Condition", "", 44, UI::Palette::Light, TextAnchor::MiddleCenter,
+                                      UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {820, 120});
+  popup->acceptButton = MakeQuestButton(node, "Accept", "BTN_QUEST_ACCEPT", -200, popup->acceptHighlight);
+  popup->refuseButton = MakeQuestButton(node, "Refuse", "BTN_QUEST_REFUSE", 200, popup->refuseHighlight);
+  popup->Wire();
+  popup->SelectAccept(true);
+  if (Game* game = Game::Get()) popup->inputs = game->inputs;
+  // Hidden until used: as with the teleport popup, the children are put out here.
+  for (int i = 0; i < node->ChildCount(); ++i) node->Child(i)->SetActive(false);
+  return popup;
 }
 }  // namespace
 
@@ -110,11 +151,18 @@ void BuildMapScene(engine::Scene& scene) {
   // changes nothing: so its children are put out here.
   for (int i = 0; i < popupNode->ChildCount(); ++i) popupNode->Child(i)->SetActive(false);
 
+  PopupQuest* popupQuest = BuildPopupQuest(canvas);
+  // Over everything else: a level's intro and the quest givers' words.
+  DialogView* dialog = BuildDialogView(canvas);
+
   if (game)
     if (auto* map = dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP))) {
       map->completionText = completion;
+      map->completionBoard = doneBoard->GetNode();
       map->messageText = message;
       map->goldCounter = gold;
+      map->popupQuest = popupQuest;
+      map->dialogView = dialog;
     }
   root->SetActive(false);  // the map state shows its roots when it loads
 }

@@ -23,6 +23,7 @@ until MAP 10
 expect achievements == []
 warp 5x5_coin
 key Return
+keys 12 Return  # through the level's intro dialog
 until LEVEL 10
 expect level.name == 5x5_coin
 autosolve

@@ -11,21 +11,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Scripts the cases play.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/level.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nkeys 12 Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/level.play"
 printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\ndump\n' >"$work/map.play"
 # The first level cannot be played: back on the map, the second one still plays.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nwait 1\nuntil MAP 10\nexpect map.message != ""\nwarp 5x5_h_for_hero\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\n' >"$work/refused_level.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nkeys 12 Return\nwait 1\nuntil MAP 10\nexpect map.message != ""\nwarp 5x5_h_for_hero\nkey Return\nkeys 12 Return\nuntil LEVEL 10\nexpect level.state == Play\n' >"$work/refused_level.play"
 # A chest won: the gold it gives stays within what the save holds.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 3.2\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nkeys 12 Return\nuntil LEVEL 10\nautosolve\nframes 2\nexpect level.state == Won\nwait 3.2\nkey Return\nuntil MAP 10\nexpect save.gold >= 0\nexpect save.gold <= 99999\n' >"$work/chest.play"
 # The title tells of a save kept aside on its first visit only.
 printf 'until TITLE 10\nexpect title.saveNotice != ""\ndump\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nexpect title.saveNotice == ""\n' >"$work/title_notice.play"
 printf 'until TITLE 10\nexpect title.saveNotice == ""\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nexpect save.gold == 30\n' >"$work/no_notice.play"
 # A game under way: the title continues it, straight to the map and its first level.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/continued_level.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nkeys 12 Return\nuntil LEVEL 10\nexpect level.state == Play\ndump\n' >"$work/continued_level.play"
 # A failed expectation prints what it found, the log included.
 printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\ndump\nexpect log == nothing\n' >"$work/failed_expect.play"
 # A pointer far outside the window, on a level.
-printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nuntil LEVEL 10\nclick 900000 -900000\nmove -900000 900000\nframes 2\nexpect level.state == Play\n' >"$work/far_pointer.play"
+printf 'until TITLE 10\nwait 2.7\nkey Return\nuntil INTRO 10\nkey Escape\nkey Right\nkey Return\nuntil MAP 10\nwarp 5x5_coin\nkey Return\nkeys 12 Return\nuntil LEVEL 10\nclick 900000 -900000\nmove -900000 900000\nframes 2\nexpect level.state == Play\n' >"$work/far_pointer.play"
 
 content=
 data=

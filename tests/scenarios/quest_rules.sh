@@ -40,6 +40,9 @@ until MAP 10
 # Perfect: one wrong fill fails the quest; the level goes on and can still be won.
 warp 1
 key Return
+# the giver (no lines of its own here) and the offer: accepted
+key Return
+key Return
 until LEVEL 10
 expect level.quest.condition == Perfect
 expect level.quest.failed == false
@@ -54,8 +57,17 @@ wait 3.2
 key Return
 until MAP 10
 expect map.selectedDone == false
+# the shared fail line, read to its end
+frames 2
+expect map.inner == QuestOutro
+key Return
+key Return
+frames 2
+expect map.inner == Navigation
 # Timer: the clock waits for the first grid input, then the quest fails after its limit.
 warp 2
+key Return
+key Return
 key Return
 until LEVEL 10
 expect level.quest.condition == Timer
@@ -74,6 +86,13 @@ wait 3.2
 key Return
 until MAP 10
 expect map.selectedDone == false
+# the shared fail line, read to its end
+frames 2
+expect map.inner == QuestOutro
+key Return
+key Return
+frames 2
+expect map.inner == Navigation
 # Without a quest the same win counts; the third of the list is not the world's last level:
 # back to the map, no ending.
 warp 3

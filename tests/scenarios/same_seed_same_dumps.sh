@@ -17,6 +17,7 @@ trap 'rm -rf "$work"' EXIT
   echo "until MAP 10"
   echo "warp 5x5_h_for_hero"
   echo "key Return"
+  echo "keys 12 Return"
   echo "until LEVEL 10"
   # A minute of play at one dump a frame: the cursor walks the grid and fills (some fills are
   # wrong, so the monster answers with rolled hits), and after 20 s drops may fall.
