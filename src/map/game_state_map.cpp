@@ -22,6 +22,7 @@
 #include "map/quest_flow.h"
 #include "map/view_map.h"
 #include "map/view_map_player.h"
+#include "shop/shop_view.h"
 #include "toolkit/event_dispatcher.h"
 #include "ui/dialog_view.h"
 
@@ -156,6 +157,10 @@ void GameStateMap::LeaveState(MapInnerState state) {
     case MapInnerState::LevelIntroDialog:
       if (dialogView) dialogView->SetVisible(false);
       break;
+    case MapInnerState::Shop:
+      // What was bought and sold is kept once the player leaves the shop.
+      _game->save.Write();
+      break;
     default: break;
   }
 }
@@ -187,6 +192,11 @@ void GameStateMap::EnterState(MapInnerState state) {
         const WaypointData& w = view->World().At(view->Walker().Active());
         PlayDialog(w.dialog ? *w.dialog : WaypointDialog{}, false);
       }
+      break;
+    case MapInnerState::Shop:
+      if (shopView && view && view->World().IsIndex(view->Walker().Active()))
+        shopView->Open(view->World().At(view->Walker().Active()),
+                       [this] { _states.Request(MapInnerState::Navigation); });
       break;
     case MapInnerState::Teleportation:
       if (popupTeleport && view) {
@@ -318,8 +328,7 @@ void GameStateMap::UseCurrentWaypoint() {
   switch (w.typeID) {
     case WaypointTypeID::Teleporter: _states.Request(MapInnerState::Teleportation); break;
     case WaypointTypeID::Shop:
-      // The shop screen opens here (MapInnerState::Shop) once it exists; until then the hero
-      // only stands at its door.
+      if (shopView) _states.Request(MapInnerState::Shop);
       break;
     case WaypointTypeID::Level: {
       if (w.IsQuest()) {

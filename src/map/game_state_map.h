@@ -27,6 +27,8 @@ class Text;
 }
 }  // namespace engine
 
+class ShopView;
+
 class GameStateMap : public GameState, public MapMessageSink {
  public:
   explicit GameStateMap(Game* game);
@@ -49,6 +51,7 @@ class GameStateMap : public GameState, public MapMessageSink {
   DialogView* dialogView = nullptr;
   engine::ui::Text* completionText = nullptr;
   engine::Node* completionBoard = nullptr;  // the board behind it, hidden with it
+  ShopView* shopView = nullptr;             // opened by a shop waypoint
   engine::ui::Text* messageText = nullptr;
   GoldCounter* goldCounter = nullptr;
 

@@ -19,6 +19,7 @@
 #include "map/world_map_file.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
+#include "scenes/shop_view_builder.h"
 #include "ui/ui_builder.h"
 
 namespace scenes {
@@ -151,6 +152,7 @@ void BuildMapScene(engine::Scene& scene) {
   // changes nothing: so its children are put out here.
   for (int i = 0; i < popupNode->ChildCount(); ++i) popupNode->Child(i)->SetActive(false);
 
+  ShopView* shop = BuildShopView(canvas);
   PopupQuest* popupQuest = BuildPopupQuest(canvas);
   // Over everything else: a level's intro and the quest givers' words.
   DialogView* dialog = BuildDialogView(canvas);
@@ -162,6 +164,7 @@ void BuildMapScene(engine::Scene& scene) {
       map->messageText = message;
       map->goldCounter = gold;
       map->popupQuest = popupQuest;
+      map->shopView = shop;
       map->dialogView = dialog;
     }
   root->SetActive(false);  // the map state shows its roots when it loads
