@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "fresh_data_folder.h"
 #include "grid_view/sprite_grid_view.h"
+#include "headless_game.h"
 #include "level/fx/fx_manager.h"
 #include "level/game_state_level.h"
 #include "level/views/hero_life_view.h"
@@ -28,35 +29,14 @@
 static long g_frameAllocs = 0;  // allocations inside frames, not in the bench's own input feed
 
 namespace {
+using namespace bench;
 const char* const kLevel = "20x20_monkey";  // three monsters on a 20x20
-
-const float kDt = 1.0f / 60.0f;
 
 // One frame, counting the allocations made inside it.
 void CountedFrame() {
   const long before = g_allocs.load();
   engine::Engine::Frame(kDt);
   g_frameAllocs += g_allocs.load() - before;
-}
-
-void Press(engine::KeyCode key) {
-  engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, true); });
-  engine::Engine::Frame(kDt);
-  engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, false); });
-  engine::Engine::Frame(kDt);
-}
-
-bool InState(Game::StateID id) {
-  Game* g = Game::Get();
-  return g && g->IsRunning() && g->states.GetCurrentState() == g->states.GetState(id) && !g->states.IsChanging();
-}
-
-bool RunUntil(Game::StateID id) {
-  for (int i = 0; i < 2000; ++i) {
-    if (InState(id)) return true;
-    engine::Engine::Frame(kDt);
-  }
-  return false;
 }
 }  // namespace
 
@@ -77,16 +57,21 @@ int main() {
     return 1;
   };
   if (!RunUntil(Game::StateID::TITLE)) return fail("the title did not show");
-  // The title takes no keys for its first moments: Return is pressed until the map shows.
-  for (int i = 0; i < 600 && !InState(Game::StateID::MAP) && !Game::Get()->states.IsChanging(); ++i)
-    Press(engine::Keys::Return);
+  // The title takes no keys for its first 2.6 s; then a new game, its intro skipped, the girl.
+  for (int i = 0; i < 60 * 3; ++i) engine::Engine::Frame(kDt);
+  Press(engine::Keys::Return);
+  if (!RunUntil(Game::StateID::INTRO)) return fail("the intro did not show");
+  Press(engine::Keys::Escape);
+  Press(engine::Keys::Right);
+  Press(engine::Keys::Return);
   if (!RunUntil(Game::StateID::MAP)) return fail("the map did not show");
   auto* map = dynamic_cast<GameStateMap*>(Game::Get()->states.GetState(Game::StateID::MAP));
   // The hero put on the level's waypoint, as a development build may, then the level entered.
   const int index = map && map->view ? map->view->World().IndexOfLevel(kLevel) : -1;
   if (index >= 0) map->WarpTo(index);
-  Press(engine::Keys::Return);
-  Press(engine::Keys::Return);
+  // Confirm, then through the level's intro dialog if it has one.
+  for (int i = 0; i < 12 && !Game::Get()->states.IsChanging() && !InState(Game::StateID::LEVEL); ++i)
+    Press(engine::Keys::Return);
   GameStateLevel* level = RunUntil(Game::StateID::LEVEL) ? GameStateLevel::Current(*Game::Get()) : nullptr;
   if (index < 0 || !level || level->Board().Width() != 20 || level->GetOpponents().Monsters().size() != 3) {
     std::fprintf(stderr, "the three-monster 20x20 level %s did not start\n", kLevel);

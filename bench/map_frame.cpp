@@ -18,6 +18,7 @@
 #include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "fresh_data_folder.h"
+#include "headless_game.h"
 #include "map/game_state_map.h"
 #include "map/map_walker.h"
 #include "map/view_map.h"
@@ -26,7 +27,7 @@
 static long g_frameAllocs = 0;  // allocations inside frames, not in the bench's own set-up
 
 namespace {
-const float kDt = 1.0f / 60.0f;
+using namespace bench;
 // The two ends of the walk: the village's gate and the plain's last level, 27 links apart.
 const int kRouteStart = 1, kRouteEnd = 28;
 
@@ -34,26 +35,6 @@ void CountedFrame() {
   const long before = g_allocs.load();
   engine::Engine::Frame(kDt);
   g_frameAllocs += g_allocs.load() - before;
-}
-
-void Press(engine::KeyCode key) {
-  engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, true); });
-  engine::Engine::Frame(kDt);
-  engine::Engine::QueueInput([key] { engine::Input::FeedKey(key, false); });
-  engine::Engine::Frame(kDt);
-}
-
-bool InState(Game::StateID id) {
-  Game* g = Game::Get();
-  return g && g->IsRunning() && g->states.GetCurrentState() == g->states.GetState(id) && !g->states.IsChanging();
-}
-
-bool RunUntil(Game::StateID id) {
-  for (int i = 0; i < 2000; ++i) {
-    if (InState(id)) return true;
-    engine::Engine::Frame(kDt);
-  }
-  return false;
 }
 }  // namespace
 

@@ -37,24 +37,10 @@ namespace scenes {
 namespace {
 using engine::ui::TextAnchor;
 
+// The level's menus take the title's buttons, a little larger.
 Zuvo::MenuButton* MakeMenuButton(engine::Node* parent, const std::string& name, const std::string& term,
                                  Zuvo::ButtonID id, float y) {
-  auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), {0, y}, {560, 88}, UI::Palette::Light);
-  auto* button = image->GetNode()->AddComponent<Zuvo::MenuButton>();
-  button->eventID = id;
-  button->targetGraphic = image;
-  button->colors.normalColor = {0.93f, 0.88f, 0.76f, 1};
-  button->colors.highlightedColor = {1.0f, 0.93f, 0.70f, 1};
-  button->colors.selectedColor = UI::Palette::Gold;
-  button->colors.pressedColor = {0.85f, 0.70f, 0.30f, 1};
-  UI::MakeTermText(image->GetNode(), "Label", term, 40, UI::Palette::Ink, TextAnchor::MiddleCenter,
-                   UI::Anchors::Stretch(), {0, 0}, {0, 0});
-  // A pointer holding the button swells it a little; a covered menu does not react.
-  auto* press = image->GetNode()->AddComponent<ButtonEffectScale>();
-  press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
-  press->pressLocalScale = 1.08f;
-  image->GetNode()->AddComponent<Zuvo::SelectionNotifier>();
-  return button;
+  return MakeTitleButton(parent, name, term, id, {0, y}, {560, 88}, 40);
 }
 
 // A light frame behind whichever of `card`'s buttons holds the selection, hidden when none does.

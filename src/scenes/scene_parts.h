@@ -22,7 +22,8 @@ namespace scenes {
 // A button in the pause menu's look: paper, gold when selected, swelling while held. Its label
 // is the translation of `term`, its first child's text.
 Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
-                                  Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size = {520, 76});
+                                  Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size = {520, 76},
+                                  int fontSize = 38);
 // A light frame behind whichever of `buttons` (each of `size`) holds the selection.
 void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*>& buttons,
                        engine::Vec2 size = {520, 76});

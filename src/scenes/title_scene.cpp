@@ -31,7 +31,7 @@ constexpr float BUTTON_STEP = 72;  // from one button's centre to the next
 }  // namespace
 
 Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
-                                  Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size) {
+                                  Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size, int fontSize) {
   auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), position, size, UI::Palette::Light);
   auto* button = image->GetNode()->AddComponent<Zuvo::MenuButton>();
   button->eventID = id;
@@ -40,8 +40,9 @@ Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name,
   button->colors.highlightedColor = {1.0f, 0.93f, 0.70f, 1};
   button->colors.selectedColor = UI::Palette::Gold;
   button->colors.pressedColor = {0.85f, 0.70f, 0.30f, 1};
-  UI::MakeTermText(image->GetNode(), "Label", term, 38, UI::Palette::Ink, TextAnchor::MiddleCenter,
+  UI::MakeTermText(image->GetNode(), "Label", term, fontSize, UI::Palette::Ink, TextAnchor::MiddleCenter,
                    UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  // A pointer holding the button swells it a little; a covered menu does not react.
   auto* press = image->GetNode()->AddComponent<ButtonEffectScale>();
   press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
   press->pressLocalScale = 1.08f;
