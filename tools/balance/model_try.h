@@ -69,7 +69,10 @@ struct TryResult {
 
 class ModelTry : private LevelBoardHandler, private IDropSystemHandler {
  public:
+  // The level and the rules are kept by reference: they must outlive the try.
   ModelTry(const BalanceLevel& level, const BalanceRules& rules, const PlayerProfile& profile, uint64_t seed);
+  ModelTry(const BalanceLevel& level, BalanceRules&& rules, const PlayerProfile& profile, uint64_t seed) = delete;
+  ModelTry(BalanceLevel&& level, const BalanceRules& rules, const PlayerProfile& profile, uint64_t seed) = delete;
   TryResult Play();
 
   // Seen by tests.

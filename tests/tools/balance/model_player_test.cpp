@@ -144,7 +144,8 @@ TEST(ModelTry, LinesCompletedDealTheirDamage) {
   const BalanceLevel level = OneMonster(0);
   PlayerProfile careful;
   careful.mistakes = 0;
-  balance::ModelTry play(level, Rules(), careful, 3);
+  const BalanceRules rules = Rules();
+  balance::ModelTry play(level, rules, careful, 3);
   const balance::TryResult r = play.Play();
   ASSERT_TRUE(r.won);
   ASSERT_EQ(play.Fight().Monsters().size(), 1u);
