@@ -1,7 +1,7 @@
 // The item table and the drop rates, as a level reads them: the same bytes go through both.
 #include "level/items/drop_system.h"
-#include "level/items/item_db.h"
 #include "reader_checks.h"
+#include "shop/item_db.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = "Items/ItemDB.json";
