@@ -23,11 +23,11 @@
 #include "scenes/level_fx.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
-#include "ui/aspect_placement.h"
 #include "ui/button_effect_scale.h"
 #include "ui/button_selector.h"
 #include "ui/menu.h"
 #include "ui/menu_button.h"
+#include "ui/screen_shape_placement.h"
 #include "ui/selection_notifier.h"
 #include "ui/tutorial_view.h"
 #include "ui/ui_builder.h"
@@ -115,7 +115,7 @@ engine::ui::RectTransform* MakeBar(engine::Node* parent, const std::string& name
 void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
   engine::Node* root = UI::MakeRect(canvas, "EnemyBox", UI::Anchors::Point(1, 0.5f), {-330, 60}, {600, 600});
   // Beside the grid on a wide screen, above it on a tall one.
-  auto* placement = root->AddComponent<AspectPlacement>();
+  auto* placement = root->AddComponent<ScreenShapePlacement>();
   placement->wide = {{1, 0.5f}, {-290, 60}, 1};
   placement->tall = {{0.5f, 1}, {120, -1000}, 1.6f};
   // On a 4:3 or 16:10 screen the full-size grid leaves the band above its right corner.
@@ -161,7 +161,7 @@ void BuildEnemyBox(engine::Node* canvas, EnemyBoxView*& out) {
 
 HeroLifeView* BuildHeroLife(engine::Node* canvas, EnemyBoxView* box) {
   engine::Node* root = UI::MakeRect(canvas, "HeroLife", UI::Anchors::Point(0, 0.5f), {330, 60}, {560, 300});
-  auto* placement = root->AddComponent<AspectPlacement>();
+  auto* placement = root->AddComponent<ScreenShapePlacement>();
   placement->wide = {{0, 0.5f}, {330, 60}, 1};
   placement->tall = {{0.5f, 1}, {-560, -1000}, 1.4f};
   auto* view = root->AddComponent<HeroLifeView>();

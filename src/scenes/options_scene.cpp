@@ -10,11 +10,11 @@
 #include "engine/ui/text.h"
 #include "options/options_view.h"
 #include "scenes/scenes.h"
-#include "ui/aspect_placement.h"
 #include "ui/clickable.h"
 #include "ui/list_value_view.h"
 #include "ui/menu.h"
 #include "ui/menu_button.h"
+#include "ui/screen_shape_placement.h"
 #include "ui/selected_text_color.h"
 #include "ui/ui_builder.h"
 
@@ -88,7 +88,7 @@ OptionsView* BuildOptionsView(engine::Node* canvas) {
                                   UI::Palette::Ink);
   engine::Node* card = cardImage->GetNode();
   // A portrait screen has the room to show the panel larger, for fingers and eyes alike.
-  auto* placement = card->AddComponent<AspectPlacement>();
+  auto* placement = card->AddComponent<ScreenShapePlacement>();
   placement->tall.scale = 1.6f;
   MakeTerm(card, "Title", "options_title", 64, UI::Palette::Gold, TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 1),
            {0, -66}, {CARD_WIDTH - 40, 90});

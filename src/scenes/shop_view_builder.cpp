@@ -14,8 +14,8 @@
 #include "engine/ui/text.h"
 #include "shop/shop_view.h"
 #include "shop/shop_view_item.h"
-#include "ui/aspect_placement.h"
 #include "ui/button_selector.h"
+#include "ui/screen_shape_placement.h"
 #include "ui/selection_frame.h"
 #include "ui/selection_notifier.h"
 #include "ui/ui_builder.h"
@@ -117,7 +117,7 @@ ShopView* BuildShopView(engine::Node* canvas) {
       MakeSliced(content, "Card", "Art/Shop/card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {CARD_WIDTH, CARD_HEIGHT});
   cardImage->SetSprite(engine::Sprite::Load("Art/Shop/card", 100, {4, 4, 4, 4}));
   engine::Node* card = cardImage->GetNode();
-  auto* placement = card->AddComponent<AspectPlacement>();
+  auto* placement = card->AddComponent<ScreenShapePlacement>();
   placement->tall.scale = 1.55f;
 
   const UI::Anchors top = UI::Anchors::Point(0.5f, 1);

@@ -11,12 +11,12 @@
 #include "scenes/scenes.h"
 #include "story/credits_view.h"
 #include "story/view_title.h"
-#include "ui/aspect_placement.h"
 #include "ui/button_effect_scale.h"
 #include "ui/button_selector.h"
 #include "ui/enable_for_platform.h"
 #include "ui/menu.h"
 #include "ui/menu_button.h"
+#include "ui/screen_shape_placement.h"
 #include "ui/selection_notifier.h"
 #include "ui/tutorial_view.h"
 #include "ui/ui_builder.h"
@@ -149,7 +149,7 @@ void BuildTitleScene(engine::Scene& scene) {
   // The name and the menu, laid out for a 1920x1080 screen; a portrait screen has the room to
   // show them larger.
   engine::Node* content = UI::MakeRect(canvas, "Content", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1920, 1080});
-  content->AddComponent<AspectPlacement>()->tall.scale = 1.6f;
+  content->AddComponent<ScreenShapePlacement>()->tall.scale = 1.6f;
   UI::MakePanel(content, "Band", UI::Anchors::Point(0.5f, 0.5f), {0, 205}, {4000, 440}, {0.20f, 0.15f, 0.22f, 1});
 
   auto* emblem =

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ui/aspect_placement.h"
+#include "ui/screen_shape_placement.h"
 
-TEST(AspectPlacement, WideScreensTakeTheWidePlacementTallOnesTheTall) {
-  AspectPlacement p;
+TEST(ScreenShapePlacement, WideScreensTakeTheWidePlacementTallOnesTheTall) {
+  ScreenShapePlacement p;
   p.wide.position = {-290, 60};
   p.tall.position = {120, -1000};
   struct Case {
@@ -12,17 +12,17 @@ TEST(AspectPlacement, WideScreensTakeTheWidePlacementTallOnesTheTall) {
   };
   for (const Case c : {Case{1920, 1080, true}, Case{1024, 768, true}, Case{1080, 1080, true}, Case{1080, 1920, false},
                        Case{720, 1280, false}, Case{800, 0, true}}) {
-    const AspectPlacement::Placement& chosen = p.For({c.w, c.h});
+    const ScreenShapePlacement::Placement& chosen = p.For({c.w, c.h});
     EXPECT_EQ(&chosen, c.wide ? &p.wide : &p.tall) << c.w << "x" << c.h;
   }
 }
 
-TEST(AspectPlacement, ASquarishPlacementTakesTheWideScreensBelowItsAspect) {
-  AspectPlacement p;
+TEST(ScreenShapePlacement, ASquarishPlacementTakesTheWideScreensBelowItsRatio) {
+  ScreenShapePlacement p;
   p.hasSquarish = true;
   struct Case {
     int w, h;
-    const AspectPlacement::Placement* chosen;
+    const ScreenShapePlacement::Placement* chosen;
   };
   for (const Case c : {Case{1920, 1080, &p.wide}, Case{2340, 1080, &p.wide}, Case{1920, 1200, &p.squarish},
                        Case{1024, 768, &p.squarish}, Case{1080, 1080, &p.squarish}, Case{1080, 1920, &p.tall},

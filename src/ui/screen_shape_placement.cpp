@@ -1,17 +1,17 @@
-#include "ui/aspect_placement.h"
+#include "ui/screen_shape_placement.h"
 
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/ui/rect_transform.h"
 
-const AspectPlacement::Placement& AspectPlacement::For(engine::Int2 screen) const {
+const ScreenShapePlacement::Placement& ScreenShapePlacement::For(engine::Int2 screen) const {
   if (screen.y <= 0) return wide;
-  const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
-  if (aspect < wideFromAspect) return tall;
-  return hasSquarish && aspect < squarishBelowAspect ? squarish : wide;
+  const float ratio = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+  if (ratio < wideFromRatio) return tall;
+  return hasSquarish && ratio < squarishBelowRatio ? squarish : wide;
 }
 
-void AspectPlacement::Apply() {
+void ScreenShapePlacement::Apply() {
   const engine::Int2 screen = engine::Engine::ScreenSize();
   if (screen == _placedFor) return;  // nothing to move until the screen changes
   auto* rect = GetNode()->GetComponent<engine::ui::RectTransform>();

@@ -5,7 +5,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 
-class AspectPlacement : public engine::Component {
+class ScreenShapePlacement : public engine::Component {
  public:
   struct Placement {
     engine::Vec2 anchor{0.5f, 0.5f};
@@ -15,12 +15,12 @@ class AspectPlacement : public engine::Component {
   Placement wide;
   Placement tall;
   // Screens at least this wide for their height count as wide.
-  float wideFromAspect = 1.0f;
+  float wideFromRatio = 1.0f;
   // Optionally a third placement for wide screens squarer than 16:9 (4:3, 16:10), which leave
   // less room beside the play area.
   Placement squarish;
   bool hasSquarish = false;
-  float squarishBelowAspect = 1.7f;
+  float squarishBelowRatio = 1.7f;
 
   // The placement for a screen of that size (wide when its height is 0: a minimised window).
   const Placement& For(engine::Int2 screen) const;
