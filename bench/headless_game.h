@@ -1,9 +1,14 @@
 #pragma once
 // The whole game run headless for a benchmark: a fixed frame step, key presses as a player
 // makes them, and waiting for a state of the game root.
+#include <cstdio>
+
 #include "core/game.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/localization/localization.h"
+#include "engine/log.h"
+#include "scenes/scenes.h"
 
 namespace bench {
 
@@ -30,6 +35,36 @@ inline bool RunUntil(Game::StateID id) {
     engine::Engine::Frame(kDt);
   }
   return false;
+}
+
+// A failed start says why and shuts the engine down, like a finished run; main returns this.
+inline int Fail(const char* why) {
+  std::fprintf(stderr, "%s\n", why);
+  engine::Engine::Shutdown();
+  return 1;
+}
+
+// Boots the game headless at 1920x1080, drawing nothing unless asked, and plays as a new player
+// does up to the world map: past the title's input delay, a new game, its intro skipped, the
+// girl chosen. False (said on stderr, the engine shut down) when a screen does not come.
+inline bool StartNewGameOnTheMap() {
+  engine::Log::SetConsoleEnabled(false);
+  engine::EngineOptions options;
+  options.headless = true;
+  if (!engine::Engine::Init(options)) return false;
+  engine::Engine::SetRenderEveryFrame(false);
+  engine::Localization::Init("english");
+  scenes::RegisterAll();
+  scenes::StartBoot({});
+  if (!RunUntil(Game::StateID::TITLE)) return Fail("the title did not show"), false;
+  for (int i = 0; i < 60 * 3; ++i) engine::Engine::Frame(kDt);  // the title takes no keys for 2.6 s
+  Press(engine::Keys::Return);
+  if (!RunUntil(Game::StateID::INTRO)) return Fail("the intro did not show"), false;
+  Press(engine::Keys::Escape);
+  Press(engine::Keys::Right);
+  Press(engine::Keys::Return);
+  if (!RunUntil(Game::StateID::MAP)) return Fail("the map did not show"), false;
+  return true;
 }
 
 }  // namespace bench

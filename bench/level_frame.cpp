@@ -14,8 +14,6 @@
 #include "counting_malloc.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/localization/localization.h"
-#include "engine/log.h"
 #include "fresh_data_folder.h"
 #include "grid_view/sprite_grid_view.h"
 #include "headless_game.h"
@@ -24,7 +22,6 @@
 #include "level/views/hero_life_view.h"
 #include "map/game_state_map.h"
 #include "map/view_map.h"
-#include "scenes/scenes.h"
 
 static long g_frameAllocs = 0;  // allocations inside frames, not in the bench's own input feed
 
@@ -41,30 +38,8 @@ void CountedFrame() {
 }  // namespace
 
 int main() {
-  engine::Log::SetConsoleEnabled(false);
   const FreshDataFolder data("nonoquest-bench-level");
-  engine::EngineOptions options;
-  options.headless = true;
-  if (!engine::Engine::Init(options)) return 1;
-  engine::Engine::SetRenderEveryFrame(false);
-  engine::Localization::Init("english");
-  scenes::RegisterAll();
-  scenes::StartBoot({});
-  // A failed start says why and shuts the engine down, like a finished run.
-  auto fail = [](const char* why) {
-    std::fprintf(stderr, "%s\n", why);
-    engine::Engine::Shutdown();
-    return 1;
-  };
-  if (!RunUntil(Game::StateID::TITLE)) return fail("the title did not show");
-  // The title takes no keys for its first 2.6 s; then a new game, its intro skipped, the girl.
-  for (int i = 0; i < 60 * 3; ++i) engine::Engine::Frame(kDt);
-  Press(engine::Keys::Return);
-  if (!RunUntil(Game::StateID::INTRO)) return fail("the intro did not show");
-  Press(engine::Keys::Escape);
-  Press(engine::Keys::Right);
-  Press(engine::Keys::Return);
-  if (!RunUntil(Game::StateID::MAP)) return fail("the map did not show");
+  if (!StartNewGameOnTheMap()) return 1;
   auto* map = dynamic_cast<GameStateMap*>(Game::Get()->states.GetState(Game::StateID::MAP));
   // The hero put on the level's waypoint, as a development build may, then the level entered.
   const int index = map && map->view ? map->view->World().IndexOfLevel(kLevel) : -1;

@@ -15,14 +15,11 @@
 #include "counting_malloc.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/localization/localization.h"
-#include "engine/log.h"
 #include "fresh_data_folder.h"
 #include "headless_game.h"
 #include "map/game_state_map.h"
 #include "map/map_walker.h"
 #include "map/view_map.h"
-#include "scenes/scenes.h"
 
 static long g_frameAllocs = 0;  // allocations inside frames, not in the bench's own set-up
 
@@ -39,31 +36,10 @@ void CountedFrame() {
 }  // namespace
 
 int main() {
-  engine::Log::SetConsoleEnabled(false);
   const FreshDataFolder data("nonoquest-bench-map");
-  engine::EngineOptions options;
-  options.headless = true;
-  if (!engine::Engine::Init(options)) return 1;
-  engine::Engine::SetRenderEveryFrame(false);
-  engine::Localization::Init("english");
-  scenes::RegisterAll();
-  scenes::StartBoot({});
-  auto fail = [](const char* why) {
-    std::fprintf(stderr, "%s\n", why);
-    engine::Engine::Shutdown();
-    return 1;
-  };
-  if (!RunUntil(Game::StateID::TITLE)) return fail("the title did not show");
-  // The title takes no keys for its first 2.6 s; then a new game, its intro skipped, the girl.
-  for (int i = 0; i < 60 * 3; ++i) engine::Engine::Frame(kDt);
-  Press(engine::Keys::Return);
-  if (!RunUntil(Game::StateID::INTRO)) return fail("the intro did not show");
-  Press(engine::Keys::Escape);
-  Press(engine::Keys::Right);
-  Press(engine::Keys::Return);
-  if (!RunUntil(Game::StateID::MAP)) return fail("the map did not show");
+  if (!StartNewGameOnTheMap()) return 1;
   auto* map = dynamic_cast<GameStateMap*>(Game::Get()->states.GetState(Game::StateID::MAP));
-  if (!map || !map->view || map->view->World().Count() < kRouteEnd + 1) return fail("the map has no route to walk");
+  if (!map || !map->view || map->view->World().Count() < kRouteEnd + 1) return Fail("the map has no route to walk");
   ViewMap& view = *map->view;
   MapWalker& walker = view.Walker();
   for (int i = 0; i < view.World().Count(); ++i) walker.SetWalkable(i, true);
