@@ -35,8 +35,10 @@ std::shared_ptr<const AudioClip> Read(const std::string& path, const char* exten
         Log::Error("{0}", error);
         return nullptr;
       }
-      *clip = TuneRenderer::RenderClip(tune, BaseName(path));
-      return clip;
+      // A whole tune takes longer than a frame to render: the worker does it, while the
+      // clip's length and loop are known at once.
+      return AudioClip::Deferred(BaseName(path), tune.LengthSeconds(), tune.LoopStartSeconds(),
+                                 [tune = std::move(tune)] { return TuneRenderer::Render(tune); });
     }
     SynthSound sound;
     if (!Synth::FromJson(*json, file, sound, error)) {
