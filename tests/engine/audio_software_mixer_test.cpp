@@ -57,6 +57,19 @@ TEST(SoftwareMixer, SumsChannelsAtTheirVolumesAndClamps) {
   }
 }
 
+TEST(SoftwareMixer, AVolumeChangeWhilePlayingGlidesInsteadOfClicking) {
+  SoftwareMixer m;
+  ASSERT_TRUE(m.Start(4, Level(1000, 10240, 0), 0, 1, false));
+  Mix(m, 10);
+  m.SetVolume(4, 0);
+  const std::vector<int16_t> out = Mix(m, 300);
+  EXPECT_EQ(out[0], 10200);  // one step of 1/256 down
+  for (int i = 1; i < 256; ++i) EXPECT_LT(out[2 * i], out[2 * i - 2]) << i;
+  EXPECT_EQ(out[2 * 255], 0);
+  EXPECT_EQ(out[2 * 299], 0);
+  EXPECT_TRUE(m.IsChannelPlaying(4));  // silent, not stopped
+}
+
 TEST(SoftwareMixer, SilenceWhenNothingPlaysAndOneShotsEndOnTheirLastFrame) {
   SoftwareMixer m;
   EXPECT_EQ(Mix(m, 4), std::vector<int16_t>(8, 0));

@@ -6,7 +6,8 @@
 namespace engine {
 
 namespace {
-constexpr int MIX_CHUNK_FRAMES = 256;  // summed on the stack, so the audio thread allocates nothing
+constexpr int MIX_CHUNK_FRAMES = 256;    // summed on the stack, so the audio thread allocates nothing
+constexpr float GAIN_STEP = 1.0f / 256;  // per frame: silence to full in 256 frames
 
 bool ValidChannel(int channel) { return channel >= 0 && channel < MAX_VOICES; }
 }  // namespace
@@ -36,7 +37,7 @@ bool SoftwareMixer::Start(int channel, std::shared_ptr<const AudioClip> clip, do
   c.playing = true;
   c.clip = std::move(clip);
   std::lock_guard lock(_mutex);
-  c.volume = _channels[static_cast<size_t>(channel)].volume;
+  c.volume = c.gain = _channels[static_cast<size_t>(channel)].volume;  // a new sound starts at its volume
   std::swap(_channels[static_cast<size_t>(channel)], c);
   return true;
 }
@@ -104,14 +105,16 @@ void SoftwareMixer::MixChannel(Channel& c, float* sum, int frames) {
     return frame < available ? static_cast<float>(data[frame * AUDIO_CHANNELS + ch]) : 0.0f;
   };
   for (int i = 0; i < frames; ++i) {
-    if (data && c.volume > 0) {
+    if (c.gain != c.volume)
+      c.gain = c.gain < c.volume ? std::min(c.volume, c.gain + GAIN_STEP) : std::max(c.volume, c.gain - GAIN_STEP);
+    if (data && c.gain > 0) {
       const auto a = static_cast<int64_t>(c.position);
       const auto k = static_cast<float>(c.position - static_cast<double>(a));
       // The frame after the last is the loop start when looping; a one-shot holds its last.
       const int64_t b = a < last ? a + 1 : (c.loop ? c.loopStart : last);
       for (int ch = 0; ch < AUDIO_CHANNELS; ++ch) {
         const float va = at(a, ch);
-        sum[i * AUDIO_CHANNELS + ch] += (va + (at(b, ch) - va) * k) * c.volume;
+        sum[i * AUDIO_CHANNELS + ch] += (va + (at(b, ch) - va) * k) * c.gain;
       }
     }
     c.position += c.step;

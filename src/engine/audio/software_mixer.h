@@ -42,6 +42,7 @@ class SoftwareMixer : public IAudioOutput {
     int64_t frames = 0;
     int64_t loopStart = 0;
     float volume = 1;  // kept from one clip to the next, as the voices set it before a start
+    float gain = 1;    // what is heard: glides to `volume` over a few milliseconds, without a click
     bool loop = false;
     bool playing = false;
   };
