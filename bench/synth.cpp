@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
   const Frames burst = FramesWhileRendering(paths, paths.size());
   std::printf("deferred_all_in_one_frame: worst_frame_ms=%.3f median_frame_ms=%.3f frames=%d all_ready_ms=%.0f\n",
               burst.worst, burst.median, burst.count, burst.untilReady);
-  std::printf("goal_deferred_frames_under_5ms=%s\n", std::max(one.worst, burst.worst) < 5 ? "met" : "missed");
+  std::printf("goal_no_frame_over_5ms: one_per_frame=%s all_in_one_frame=%s\n", one.worst < 5 ? "met" : "missed",
+              burst.worst < 5 ? "met" : "missed");
   std::printf("mix_us_per_1024_frames_32_voices=%.1f\n", MixMicroseconds(paths));
   return 0;
 }
