@@ -63,6 +63,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--puzzle", o.puzzle, "Play a puzzle file of your own (any format the puzzle tool reads)");
   cli.add_flag("--version", o.version, "Print the version");
   cli.add_flag("--draw-every-frame", o.drawEveryFrame, "Headless scripts: draw every frame, not only the shots");
+  cli.add_option("--audio-out", o.audioOut, "Headless: write the sound, in game time, to this WAV file");
 
   CommandLineResult result;
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
@@ -90,6 +91,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     return refuse("--seed: expected a whole number from 0 to 18446744073709551615, got \"" + seed + "\"");
   if (o.freshData && o.dataDir.empty())
     return refuse("--fresh-data empties the folder given with --data-dir; give one");
+  // In a window the sound goes to the device as it plays, not in game time.
+  if (!o.audioOut.empty() && !o.headless)
+    return refuse("--audio-out writes the sound of a headless run; add --headless");
   result.options = o;
   return result;
 }

@@ -26,6 +26,7 @@ struct CommandLine {
   std::string puzzle;    // a player's own puzzle file, played instead of the title
   bool version = false;
   bool drawEveryFrame = false;
+  std::string audioOut;  // headless: the WAV file the mix is written to, in game time
 };
 
 struct CommandLineResult {

@@ -10,6 +10,7 @@
 #include "base/static_state.h"
 #include "core/build_version.h"
 #include "core/game.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
@@ -108,6 +109,15 @@ int main(int argc, char** argv) {
   eo.height = o.height;
   eo.fullscreen = o.fullscreen;
   if (!engine::Engine::Init(eo)) return 1;
+  if (!o.audioOut.empty()) {
+    std::string why;
+    if (!engine::Audio::RecordTo(o.audioOut, why)) {
+      std::fprintf(stderr, "--audio-out: cannot write %s (%s)\n", o.audioOut.c_str(), why.c_str());
+      engine::Engine::Shutdown();
+      base::StaticState::ResetAll();
+      return 2;
+    }
+  }
   if (o.headless && script && !o.drawEveryFrame) engine::Engine::SetRenderEveryFrame(false);
 
   scenes::RegisterAll();

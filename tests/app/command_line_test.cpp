@@ -19,6 +19,7 @@ TEST(CommandLine, ValuesAreCheckedWholeAndOutOfRangeOnesRefusedWithStatus2) {
       {{"--size", "x480"}, "--size"},
       {{"--size", "100x100"}, "--size"},
       {{"--fresh-data"}, "--fresh-data"},
+      {{"--audio-out", "run.wav"}, "--headless"},
       {{"--no-such-option"}, "no-such-option"},
   };
   for (const Case& c : cases) {

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/audio/audio_assets.h"
+#include "engine/audio/tune_reader.h"
+#include "engine/audio/tune_renderer.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/resources.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -71,6 +75,9 @@ class AudioAssetsTest : public ::testing::Test {
     Write("Audio/bad_synth.json", R"({"notes": [{"wave": "kazoo", "duration": 1}]})");
     Write("Audio/broken.wav", "RIFFnope");
     Write("Audio/theme.ogg", OggPage(0, VorbisHeader(44100)) + OggPage(441000, "x"));
+    Write("Audio/tune.json", R"({"bpm": 120, "loopStart": 1, "length": 4,
+      "instruments": {"lead": {"wave": "square"}},
+      "voices": [{"instrument": "lead", "notes": "C4:1 E4:1 G4:2"}]})");
     Paths::SetContentRoot(root.string());
   }
   void TearDown() override {
@@ -94,6 +101,21 @@ TEST_F(AudioAssetsTest, LoadsEachKindByPathAndCaches) {
   auto theme = AudioAssets::LoadClip("Audio/theme");
   ASSERT_NE(theme, nullptr);
   EXPECT_DOUBLE_EQ(theme->Length(), 10.0);
+}
+
+TEST_F(AudioAssetsTest, TunesAreRenderedInTheBackgroundWithTheirLoop) {
+  auto tune = AudioAssets::LoadClip("Audio/tune");
+  ASSERT_NE(tune, nullptr);
+  EXPECT_TRUE(tune->IsDeferred());
+  EXPECT_DOUBLE_EQ(tune->Length(), 2.0);  // four beats at 120 per minute
+  EXPECT_DOUBLE_EQ(tune->LoopStart(), 0.5);
+  const std::vector<int16_t>& samples = tune->WaitForSamples();
+  ASSERT_EQ(samples.size(), 2u * 88200);
+  Tune read;
+  std::string error;
+  ASSERT_TRUE(TuneReader::FromJson(*Resources::LoadJson("Audio/tune"), "tune", read, error)) << error;
+  EXPECT_TRUE(samples == TuneRenderer::Render(read));  // the same samples as rendering it here
+  EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 1000);
 }
 
 TEST_F(AudioAssetsTest, MissingOrBadFilesGiveOneErrorEach) {

@@ -2,8 +2,11 @@
 // into nothing, so these tests run on machines without sound hardware.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -11,6 +14,7 @@
 #include "engine/audio/synth.h"
 #include "engine/audio_test_files.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 
 using namespace engine;
 
@@ -104,15 +108,45 @@ TEST(AudioDevice, ChannelsStartStopAndEndOnTheDevice) {
   EXPECT_FALSE(out.IsChannelPlaying(3));
 }
 
-TEST(AudioDevice, ResamplingChangesLengthByThePitch) {
-  std::vector<int16_t> in;
-  for (int16_t i = 0; i < 100; ++i) in.insert(in.end(), {static_cast<int16_t>(i * 10), static_cast<int16_t>(-i * 10)});
-  std::vector<int16_t> out;
-  SdlMixerOutput::Resample(in, 2, out);
-  EXPECT_EQ(out.size(), 100u);
-  EXPECT_EQ(out[2], 20);  // frame 1 is input frame 2
-  SdlMixerOutput::Resample(in, 0.5f, out);
-  EXPECT_EQ(out.size(), 400u);
-  EXPECT_EQ(out[2], 5);  // half-way between input frames 0 and 1
-  EXPECT_EQ(out[3], -5);
+// SDL's "disk" driver writes whatever the device is fed to a file: the bytes show that the
+// game's mixer is what the device plays, at the voices' volumes.
+TEST(AudioDevice, TheDevicePlaysTheMixersOutput) {
+  const std::string file = ::testing::TempDir() + "nonoquest_disk_audio.raw";
+  std::remove(file.c_str());
+  DriverScope driver("disk");
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  Audio::Init(true);
+  ASSERT_TRUE(WaitFor([] {
+    Audio::Update(0);
+    return !Audio::IsOpening();
+  }));
+  ASSERT_TRUE(Audio::HasDevice());
+  std::vector<int16_t> samples(static_cast<size_t>(AUDIO_SAMPLE_RATE / 10) * 2);
+  for (size_t i = 0; i < samples.size(); i += 2) {
+    samples[i] = 1200;
+    samples[i + 1] = -3400;
+  }
+  VoiceSettings loop;
+  loop.loop = true;
+  loop.volume = 0.5f;
+  Audio::Play(std::make_shared<AudioClip>("level", samples), loop);
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
+    Audio::Update(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  Audio::Shutdown();
+  unsetenv("SDL_DISKAUDIOFILE");
+
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(file, bytes));
+  std::vector<int16_t> heard(bytes.size() / 2);
+  std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+  size_t run = 0, longest = 0;
+  for (size_t i = 0; i + 1 < heard.size(); i += 2) {
+    run = heard[i] == 600 && heard[i + 1] == -1700 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  EXPECT_GE(longest, 4096u) << bytes.size() << " bytes from the device";
+  std::remove(file.c_str());
 }

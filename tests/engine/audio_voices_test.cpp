@@ -143,7 +143,7 @@ TEST_F(AudioTest, OutputGetsVolumesOfSourceGroupAndMaster) {
   Audio::SetOutputForTesting(nullptr);
 }
 
-TEST_F(AudioTest, LateDeviceJoinsVoicesWhereTheyAreAndLoopsFromTheStart) {
+TEST_F(AudioTest, LateDeviceJoinsVoicesWhereTheyAre) {
   VoiceSettings loop;
   loop.loop = true;
   const VoiceHandle music = Audio::Play(Tone(1), loop);
@@ -156,16 +156,45 @@ TEST_F(AudioTest, LateDeviceJoinsVoicesWhereTheyAreAndLoopsFromTheStart) {
   for (const auto& c : out.calls) {
     EXPECT_EQ(c.what, "start");
     EXPECT_NEAR(c.offset, 16.0 / 60, 1e-4);
-    EXPECT_FALSE(c.loop);  // part-way: played to its end first
+    EXPECT_EQ(c.loop, c.channel == music.slot);  // a loop loops from part-way too
   }
-  out.playing[static_cast<size_t>(music.slot)] = false;  // the device reached the clip's end
-  Audio::Update(1.0f / 60);
-  ASSERT_EQ(out.calls.size(), 3u);
-  EXPECT_EQ(out.calls[2].channel, music.slot);
-  EXPECT_EQ(out.calls[2].offset, 0);
-  EXPECT_TRUE(out.calls[2].loop);
   EXPECT_TRUE(Audio::IsPlaying(jingle));
   Audio::SetOutputForTesting(nullptr);
+}
+
+TEST_F(AudioTest, LoopTurnedOnLateGoesOnLoopingFromWhereTheVoiceIs) {
+  RecordingOutput out;
+  Audio::SetOutputForTesting(&out);
+  VoiceSettings s;
+  const VoiceHandle v = Audio::Play(Tone(1), s);
+  s.loop = true;
+  Audio::Configure(v, s);
+  for (int i = 0; i < 66; ++i) Audio::Update(1.0f / 60);
+  ASSERT_EQ(out.calls.size(), 1u);                   // the one-shot channel still plays
+  out.playing[static_cast<size_t>(v.slot)] = false;  // ... and reaches the clip's end
+  Audio::Update(1.0f / 60);
+  ASSERT_EQ(out.calls.size(), 2u);
+  EXPECT_TRUE(out.calls[1].loop);
+  EXPECT_NEAR(out.calls[1].offset, 67.0 / 60 - 1, 1e-4);
+  Audio::SetOutputForTesting(nullptr);
+}
+
+TEST_F(AudioTest, LoopingVoiceComesRoundFromTheClipsLoopStart) {
+  auto clip = std::make_shared<AudioClip>(*Tone(1));
+  clip->SetLoopStart(0.25);
+  VoiceSettings loop;
+  loop.loop = true;
+  const VoiceHandle v = Audio::Play(clip, loop);
+  struct Step {
+    int frames;       // of 1/60 s, from the start
+    double position;  // in the clip
+  } steps[] = {{30, 0.5}, {60, 0.25}, {90, 0.75}, {108, 0.3}, {160, 0.25 + 1.0 / 6}};
+  int done = 0;
+  for (const Step& step : steps) {
+    for (; done < step.frames; ++done) Audio::Update(1.0f / 60);
+    EXPECT_NEAR(Audio::Position(v), step.position, 1e-4) << step.frames << " frames";
+  }
+  EXPECT_TRUE(Audio::IsPlaying(v));
 }
 
 TEST_F(AudioTest, PitchChangeRestartsTheChannelAtTheSamePlace) {

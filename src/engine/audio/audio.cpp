@@ -4,7 +4,9 @@
 #include <cmath>
 #include <set>
 
+#include "engine/audio/audio_render_queue.h"
 #include "engine/audio/sdl_mixer_output.h"
+#include "engine/audio/wav_recorder.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -15,7 +17,8 @@ struct AudioState {
   AudioMixer mixer;
   float master = 1;
   std::unique_ptr<SdlMixerOutput> device;
-  IAudioOutput* output = nullptr;  // the device once ready, or a test's output
+  std::unique_ptr<WavRecorder> recorder;
+  IAudioOutput* output = nullptr;  // the device once ready, the recorder's mixer, or a test's output
   std::set<std::string> unknownGroupsReported;
 };
 AudioState& S() {
@@ -46,9 +49,16 @@ void Audio::Init(bool withDevice) {
 
 void Audio::Shutdown() {
   AudioState& s = S();
+  if (s.recorder) {
+    if (s.recorder->Finish())
+      Log::Info("Audio: wrote {0:.3f} s of sound to {1}.",
+                static_cast<double>(s.recorder->FramesWritten()) / AUDIO_SAMPLE_RATE, s.recorder->Path());
+    s.recorder.reset();
+  }
   if (s.device) s.device->Close();  // first: channels stop reading the clips
   s.device.reset();
   s.output = nullptr;
+  AudioRenderQueue::Main().Shutdown();
   s.voices.Clear();
   s.mixer.Clear();
   s.master = 1;
@@ -66,9 +76,24 @@ void Audio::Update(float unscaledDt) {
     }
   }
   s.mixer.Update(unscaledDt);
+  // What the channels play over this frame is written before the voices move on.
+  if (s.recorder) s.recorder->Advance(unscaledDt);
   s.voices.Advance(unscaledDt);
   Sync();
 }
+
+bool Audio::RecordTo(const std::string& file, std::string& error) {
+  AudioState& s = S();
+  if (s.device) return error = "sound goes to the sound device", false;
+  auto recorder = std::make_unique<WavRecorder>();
+  if (!recorder->Open(file, error)) return false;
+  s.recorder = std::move(recorder);
+  s.output = &s.recorder->Mixer();
+  Sync();  // voices already playing silently join in where they are
+  return true;
+}
+
+bool Audio::IsRecording() { return S().recorder != nullptr; }
 
 bool Audio::HasDevice() { return S().device && S().output == S().device.get(); }
 bool Audio::IsOpening() { return S().device && !S().output; }

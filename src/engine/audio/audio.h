@@ -2,9 +2,11 @@
 // The game's sound system: the voices playing, the mixer, the master volume and the device.
 // With a device, sound goes out through SDL_mixer; without one (headless runs, or a machine
 // where no device opens) everything plays silently on the clock, so "is playing" holds for
-// exactly a clip's length either way. The engine calls Init, Update (every frame, with the
+// exactly a clip's length either way. Without a device the mix can instead be written to a
+// WAV file in game time (RecordTo). The engine calls Init, Update (every frame, with the
 // unscaled frame time) and Shutdown; before Init the system works in silent mode.
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
@@ -16,10 +18,18 @@ class Audio {
  public:
   // `withDevice`: open a sound device (in the background); false: silent mode.
   static void Init(bool withDevice);
-  // Stops every voice, closes the device, clears the mixer and the master volume.
+  // Completes a recording, stops every voice, closes the device, joins the render worker,
+  // clears the mixer and the master volume.
   static void Shutdown();
-  // Advances the voices and mixer transitions, then updates the device.
+  // Advances the voices and mixer transitions, writes the recording's frames for the time
+  // that passed, then updates the device.
   static void Update(float unscaledDt);
+
+  // From now until Shutdown, the mix is written to `file` as a WAV (16-bit, 44.1 kHz,
+  // stereo), in game time. Only without a sound device; false with `error` when the file
+  // cannot be written or a device is there.
+  static bool RecordTo(const std::string& file, std::string& error);
+  static bool IsRecording();
 
   // A device is open and sounds are heard.
   static bool HasDevice();

@@ -4,6 +4,8 @@
 
 #include "base/static_state.h"
 #include "engine/audio/synth.h"
+#include "engine/audio/tune_reader.h"
+#include "engine/audio/tune_renderer.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/resources.h"
@@ -27,6 +29,17 @@ std::shared_ptr<const AudioClip> Read(const std::string& path, const char* exten
   if (ext == ".json") {
     std::optional<Json> json = Resources::LoadJson(path);
     if (!json) return nullptr;  // the loader named the file and the fault
+    if (TuneReader::IsTune(*json)) {
+      Tune tune;
+      if (!TuneReader::FromJson(*json, file, tune, error)) {
+        Log::Error("{0}", error);
+        return nullptr;
+      }
+      // A whole tune takes longer than a frame to render: the worker does it, while the
+      // clip's length and loop are known at once.
+      return AudioClip::Deferred(BaseName(path), tune.LengthSeconds(), tune.LoopStartSeconds(),
+                                 [tune = std::move(tune)] { return TuneRenderer::Render(tune); });
+    }
     SynthSound sound;
     if (!Synth::FromJson(*json, file, sound, error)) {
       Log::Error("{0}", error);

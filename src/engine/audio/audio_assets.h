@@ -1,7 +1,9 @@
 #pragma once
 // Audio clips by resource path ("Audio/Sfx/click"): "<path>.wav", "<path>.ogg", or
-// "<path>.json", a sound for the built-in synthesizer. Cached, so a sound played often is read
-// once. A missing or bad file gives one logged error naming it and a null clip.
+// "<path>.json", a sound or a tune for the built-in synthesizer. A sound renders as it loads;
+// a tune takes longer, so it comes back as a deferred clip that the render worker fills in.
+// Cached, so a sound played often is read once. A missing or bad file gives one logged error
+// naming it and a null clip.
 #include <memory>
 #include <string>
 

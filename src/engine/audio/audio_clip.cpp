@@ -4,12 +4,59 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
+#include "engine/audio/audio_render_queue.h"
 #include "engine/log.h"
 
 namespace engine {
+
+// A deferred clip's samples: rendered once, by the worker or by whoever waits first.
+struct AudioClip::DeferredRender {
+  enum class Stage { Idle, Queued, Rendering, Ready };
+  std::mutex mutex;
+  std::condition_variable finished;
+  Stage stage = Stage::Idle;
+  std::function<std::vector<int16_t>()> render;
+  size_t sampleCount = 0;
+  std::vector<int16_t> samples;
+  std::atomic<bool> ready{false};
+
+  // Called with the lock held and the render not begun; returns with it held and done.
+  void Render(std::unique_lock<std::mutex>& lock) {
+    stage = Stage::Rendering;
+    auto fn = std::move(render);
+    lock.unlock();
+    std::vector<int16_t> out = fn ? fn() : std::vector<int16_t>{};
+    out.resize(sampleCount);  // the length told at the start is the truth the clock runs on
+    fn = nullptr;
+    lock.lock();
+    samples = std::move(out);
+    stage = Stage::Ready;
+    ready.store(true, std::memory_order_release);
+    finished.notify_all();
+  }
+
+  static void Queue(const std::shared_ptr<DeferredRender>& self) {
+    {
+      std::lock_guard lock(self->mutex);
+      if (self->stage != Stage::Idle) return;
+      self->stage = Stage::Queued;
+    }
+    AudioRenderQueue::Main().Submit([self](bool run) {
+      std::unique_lock lock(self->mutex);
+      if (self->stage != Stage::Queued) return;  // rendered meanwhile by a waiter
+      if (run)
+        self->Render(lock);
+      else
+        self->stage = Stage::Idle;
+    });
+  }
+};
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> stereo)
     : _name(std::move(name)), _samples(std::move(stereo)) {
@@ -24,6 +71,42 @@ AudioClip AudioClip::FromMono(std::string name, const std::vector<float>& mono) 
     stereo[2 * i] = stereo[2 * i + 1] = static_cast<int16_t>(std::lround(v * 32767.0f));
   }
   return AudioClip(std::move(name), std::move(stereo));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, double lengthSeconds, double loopStartSeconds,
+                                               std::function<std::vector<int16_t>()> render) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->_name = std::move(name);
+  clip->_length = std::isfinite(lengthSeconds) ? std::max(0.0, lengthSeconds) : 0.0;
+  clip->SetLoopStart(loopStartSeconds);
+  clip->_deferred = std::make_shared<DeferredRender>();
+  clip->_deferred->render = std::move(render);
+  clip->_deferred->sampleCount = static_cast<size_t>(clip->Frames()) * AUDIO_CHANNELS;
+  DeferredRender::Queue(clip->_deferred);
+  return clip;
+}
+
+void AudioClip::SetLoopStart(double seconds) {
+  const double frame = std::isfinite(seconds) ? std::round(seconds * AUDIO_SAMPLE_RATE) : 0.0;
+  _loopStartFrame = frame > 0 && frame < static_cast<double>(Frames()) ? static_cast<int64_t>(frame) : 0;
+}
+
+const std::vector<int16_t>* AudioClip::ReadySamples() const {
+  if (_deferred) return _deferred->ready.load(std::memory_order_acquire) ? &_deferred->samples : nullptr;
+  return _encoded.empty() ? &_samples : nullptr;
+}
+
+const std::vector<int16_t>& AudioClip::WaitForSamples() const {
+  if (!_deferred) return _samples;
+  std::unique_lock lock(_deferred->mutex);
+  if (_deferred->stage == DeferredRender::Stage::Idle || _deferred->stage == DeferredRender::Stage::Queued)
+    _deferred->Render(lock);
+  _deferred->finished.wait(lock, [this] { return _deferred->stage == DeferredRender::Stage::Ready; });
+  return _deferred->samples;
+}
+
+void AudioClip::PrepareSamples() const {
+  if (_deferred) DeferredRender::Queue(_deferred);
 }
 
 bool AudioClip::FromWav(const std::string& bytes, const std::string& name, AudioClip& out, std::string& error) {
@@ -65,6 +148,7 @@ bool AudioClip::FromOgg(std::string bytes, const std::string& name, AudioClip& o
 }
 
 const std::vector<int16_t>* AudioClip::DecodedSamples() const {
+  if (_deferred) return nullptr;
   if (_encoded.empty()) return &_samples;
   if (_decodeFailed) return nullptr;
   int frequency = 0, channels = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Where voices are heard: one output channel per voice slot. The SDL_mixer device implements
-// it; silent mode has none, and tests plug in a recorder.
+// Where voices are heard: one output channel per voice slot. The game's mixer implements it
+// (played by the SDL_mixer device, or written to a file); silent mode has none, and tests plug
+// in their own.
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -11,7 +12,9 @@ class IAudioOutput {
  public:
   virtual ~IAudioOutput() = default;
   // Plays `clip` on `channel` from `offset` seconds into it at `pitch`, replacing whatever the
-  // channel played; `loopForever` repeats it with no gap. False when the clip has no samples.
+  // channel played; `loopForever` plays it to its end, then repeats it from its loop start with
+  // no gap. False when the clip has no samples (a deferred clip has them later: it plays, silent
+  // until they are there).
   // The output keeps the clip alive for as long as the channel may read it.
   virtual bool Start(int channel, std::shared_ptr<const AudioClip> clip, double offset, float pitch,
                      bool loopForever) = 0;

@@ -62,7 +62,7 @@ void VoicePool::Configure(VoiceHandle h, const VoiceSettings& settings) {
   Voice* v = Find(h);
   if (!v) return;
   const float pitch = SafePitch(settings.pitch);
-  if (pitch != v->settings.pitch && v->outStarted) v->restart = true;  // resampled at the new pitch
+  if (pitch != v->settings.pitch && v->outStarted) v->restart = true;  // from where the voice is, at the new pitch
   v->settings = settings;
   v->settings.pitch = pitch;
 }
@@ -86,8 +86,10 @@ void VoicePool::Advance(float dt) {
     v.position += static_cast<double>(dt) * v.settings.pitch;
     if (v.position < length - END_EPSILON) continue;
     if (v.settings.loop) {
-      v.position = std::fmod(v.position, length);
-      if (v.position > length - END_EPSILON) v.position = 0;
+      // Through once, then round from the loop start.
+      const double loopStart = v.clip->LoopStart();
+      v.position = loopStart + std::fmod(v.position - length, length - loopStart);
+      if (v.position > length - END_EPSILON) v.position = loopStart;
     } else {
       v.playing = false;
       v.position = 0;
@@ -118,14 +120,14 @@ void VoicePool::Sync(IAudioOutput* out, const AudioMixer& mixer, float master) {
       v.outVolume = volume;
     }
     if (!v.outStarted || v.restart) {
-      const bool fromStart = v.position <= 0;
-      out->Start(i, v.clip, v.position, v.settings.pitch, v.settings.loop && fromStart);
+      out->Start(i, v.clip, v.position, v.settings.pitch, v.settings.loop);
       v.outStarted = true;  // tried: a clip without samples is not retried every frame
-      v.outLoops = v.settings.loop && fromStart;
+      v.outLoops = v.settings.loop;
       v.restart = false;
     } else if (v.settings.loop && !v.outLoops && !out->IsChannelPlaying(i)) {
-      // Started part-way (late device, new pitch): from the second pass on it loops seamlessly.
-      out->Start(i, v.clip, 0, v.settings.pitch, true);
+      // Looping was turned on after the channel started as a one-shot: it went on to the end,
+      // and goes on from where the voice is now, looping.
+      out->Start(i, v.clip, v.position, v.settings.pitch, true);
       v.outLoops = true;
     }
   }

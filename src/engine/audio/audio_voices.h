@@ -1,6 +1,7 @@
 #pragma once
 // The voices that are playing, kept on the game's clock: a voice plays for exactly its clip's
-// length divided by its pitch (or until stopped when it loops), whether or not a device is
+// length divided by its pitch (or until stopped when it loops: through once, then round from
+// the clip's loop start), whether or not a device is
 // there to hear it, so that "is playing" means the same headless and with sound. At most
 // MAX_VOICES play at once; one more steals the voice that started first.
 #include <array>

@@ -3,14 +3,19 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cmath>
 #include <filesystem>
 
 namespace engine {
 
 namespace {
 constexpr int DEVICE_BUFFER_FRAMES = 1024;  // about 23 ms at 44.1 kHz
+
+// SDL_mixer's music hook hands over the whole output buffer: the game's mixer fills it.
+void MixInto(void* mixer, Uint8* stream, int bytes) {
+  static_cast<SoftwareMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream),
+                                          bytes / static_cast<int>(AUDIO_CHANNELS * sizeof(int16_t)));
 }
+}  // namespace
 
 SdlMixerOutput::~SdlMixerOutput() { Close(); }
 
@@ -34,7 +39,7 @@ bool SdlMixerOutput::BeginOpen(std::string& error) {
       _state = static_cast<int>(State::Failed);
       return;
     }
-    Mix_AllocateChannels(MAX_VOICES);
+    Mix_HookMusic(&MixInto, &_mixer);
     _state = static_cast<int>(State::Ready);
   });
   return true;
@@ -49,10 +54,10 @@ SdlMixerOutput::State SdlMixerOutput::Poll(std::string& error) {
 
 void SdlMixerOutput::Close() {
   if (_worker.joinable()) _worker.join();
-  if (static_cast<State>(_state.load()) == State::Ready) {
-    Mix_HaltChannel(-1);
-    for (int i = 0; i < MAX_VOICES; ++i) Release(i);
+  if (Ready()) {
+    Mix_HookMusic(nullptr, nullptr);  // under SDL's audio lock: the callback is out of the mixer after this
     Mix_CloseAudio();
+    _mixer.Clear();
   }
   if (_subsystem) {
     Mix_Quit();
@@ -62,67 +67,19 @@ void SdlMixerOutput::Close() {
   _state = static_cast<int>(State::Closed);
 }
 
-void SdlMixerOutput::Release(int channel) {
-  Channel& c = _channels[static_cast<size_t>(channel)];
-  if (c.chunk) {
-    Mix_HaltChannel(channel);
-    Mix_FreeChunk(c.chunk);  // frees the view only: the samples belong to the clip or to `pitched`
-    c.chunk = nullptr;
-  }
-  c.clip.reset();
-}
-
-void SdlMixerOutput::Resample(const std::vector<int16_t>& in, float pitch, std::vector<int16_t>& out) {
-  const size_t frames = in.size() / 2;
-  const auto outFrames = static_cast<size_t>(std::ceil(static_cast<double>(frames) / pitch));
-  out.resize(outFrames * 2);
-  for (size_t i = 0; i < outFrames; ++i) {
-    const double at = static_cast<double>(i) * pitch;
-    const size_t a = std::min(static_cast<size_t>(at), frames - 1);
-    const size_t b = std::min(a + 1, frames - 1);
-    const double k = at - static_cast<double>(a);
-    for (size_t ch = 0; ch < 2; ++ch)
-      out[2 * i + ch] = static_cast<int16_t>(std::lround(in[2 * a + ch] * (1 - k) + in[2 * b + ch] * k));
-  }
-}
-
 bool SdlMixerOutput::Start(int channel, std::shared_ptr<const AudioClip> clip, double offset, float pitch,
                            bool loopForever) {
-  if (static_cast<State>(_state.load()) != State::Ready) return false;
-  Release(channel);
-  const std::vector<int16_t>* samples = clip ? clip->DecodedSamples() : nullptr;
-  if (!samples || samples->size() < 2) return false;
-  Channel& c = _channels[static_cast<size_t>(channel)];
-  c.clip = std::move(clip);
-  const int16_t* data = samples->data();
-  size_t frames = samples->size() / 2;
-  if (pitch != 1) {
-    Resample(*samples, pitch, c.pitched);
-    data = c.pitched.data();
-    frames = c.pitched.size() / 2;
-    offset /= pitch;
-  } else {
-    c.pitched.clear();
-  }
-  const auto first = static_cast<size_t>(std::max(0.0, offset) * AUDIO_SAMPLE_RATE);
-  if (first >= frames) return false;
-  c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(data + first * 2)),
-                              static_cast<Uint32>((frames - first) * 2 * sizeof(int16_t)));
-  if (!c.chunk) return false;
-  return Mix_PlayChannel(channel, c.chunk, loopForever ? -1 : 0) == channel;
+  return Ready() && _mixer.Start(channel, std::move(clip), offset, pitch, loopForever);
 }
 
 void SdlMixerOutput::Stop(int channel) {
-  if (static_cast<State>(_state.load()) == State::Ready) Mix_HaltChannel(channel);
+  if (Ready()) _mixer.Stop(channel);
 }
 
 void SdlMixerOutput::SetVolume(int channel, float volume) {
-  if (static_cast<State>(_state.load()) == State::Ready)
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (Ready()) _mixer.SetVolume(channel, volume);
 }
 
-bool SdlMixerOutput::IsChannelPlaying(int channel) const {
-  return static_cast<State>(_state.load()) == State::Ready && Mix_Playing(channel) != 0;
-}
+bool SdlMixerOutput::IsChannelPlaying(int channel) const { return Ready() && _mixer.IsChannelPlaying(channel); }
 
 }  // namespace engine

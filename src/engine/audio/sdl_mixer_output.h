@@ -1,18 +1,14 @@
 #pragma once
-// The sound device through SDL_mixer: one mixer channel per voice slot. Opening a device can
+// The sound device through SDL_mixer, fed by the game's own mixer (SoftwareMixer) from the
+// device's callback; SDL converts if the hardware wants another format. Opening a device can
 // take a noticeable time on some desktops, so it happens on a worker thread while the game
 // starts; voices play silently on the clock until it is ready, then join in where they are.
-#include <array>
 #include <atomic>
-#include <cstdint>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/audio/audio_output.h"
-#include "engine/audio/audio_voices.h"
-
-struct Mix_Chunk;
+#include "engine/audio/software_mixer.h"
 
 namespace engine {
 
@@ -38,22 +34,14 @@ class SdlMixerOutput : public IAudioOutput {
   void SetVolume(int channel, float volume) override;
   bool IsChannelPlaying(int channel) const override;
 
-  // Linear resampling of interleaved stereo for a pitch other than 1 (exposed for tests).
-  static void Resample(const std::vector<int16_t>& in, float pitch, std::vector<int16_t>& out);
-
  private:
-  struct Channel {
-    Mix_Chunk* chunk = nullptr;  // a view into the clip's (or `pitched`) samples
-    std::shared_ptr<const AudioClip> clip;
-    std::vector<int16_t> pitched;
-  };
-  std::array<Channel, MAX_VOICES> _channels;
+  SoftwareMixer _mixer;
   std::thread _worker;
   std::atomic<int> _state{static_cast<int>(State::Closed)};
   std::string _workerError;  // written by the worker before it publishes Failed
   bool _subsystem = false;
 
-  void Release(int channel);
+  bool Ready() const { return static_cast<State>(_state.load()) == State::Ready; }
 };
 
 }  // namespace engine
