@@ -212,6 +212,11 @@ bool HeadlessRunner::Execute(const Command& c) {
       });
       return true;
     }
+    case CommandKind::Resize:
+      if (engine::Backend* backend = Engine::GetBackend())
+        backend->Resize(static_cast<int>(c.x), static_cast<int>(c.y));
+      Frame();
+      return true;
     case CommandKind::Up: Engine::QueueInput([] { Input::FeedPointerButton(0, false); }); return true;
     case CommandKind::Cell: return MovePointerToCell(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line));
     case CommandKind::Autosolve: return Autosolve(Where(c.line), [this] { Frame(); });

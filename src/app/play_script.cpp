@@ -36,6 +36,7 @@ const std::map<std::string, CommandKind>& Kinds() {
       {"expect", CommandKind::Expect},
       {"option", CommandKind::Option},
       {"quit", CommandKind::Quit},
+      {"resize", CommandKind::Resize},
       {"give", CommandKind::Give},
       {"warp", CommandKind::Warp},
       {"tap-waypoint", CommandKind::TapWaypoint},
@@ -261,6 +262,15 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         if (n != 2 || (c.args[0] != "autofill" && c.args[0] != "zen") || (c.args[1] != "on" && c.args[1] != "off"))
           return fail("option takes autofill or zen, then on or off");
         break;
+      case CommandKind::Resize: {
+        // The window's new size in pixels, as a player drags its corner.
+        int w = 0, h = 0;
+        if (n != 2 || !ParseInt(c.args[0], w) || !ParseInt(c.args[1], h) || w < 1 || h < 1 || w > 16384 || h > 16384)
+          return fail("resize takes a width and a height in pixels (1 to 16384)");
+        c.x = w;
+        c.y = h;
+        break;
+      }
       case CommandKind::Up:
       case CommandKind::Autosolve:
       case CommandKind::Dump:

@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
+#include "ui/device_prompt.h"
 #include "ui/fade_view.h"
 #include "ui/view.h"
 
@@ -34,6 +35,7 @@ Game::Game() = default;
 Game::~Game() {
   if (_isRunning) Options::Disconnect();  // the store must not outlive the save it points into
   if (_questModel) models.UnregisterUnique(_questModel.get());
+  if (inputManager) DevicePrompt::LinkInputs(nullptr);
 }
 
 void Game::Start() {
@@ -46,6 +48,7 @@ void Game::Init() {
   inputManager = std::make_unique<Zuvo::InputManager<InputAction>>();
   BindGameKeys(*inputManager);
   inputs = inputManager.get();
+  DevicePrompt::LinkInputs(inputs);  // prompts on screen name the device in use
   GetNode()->AddComponent<InputStep>(*this);
 
   vibrations = std::make_unique<VibrationManager_Dummy>();

@@ -131,6 +131,21 @@ float Input::GetAxisRaw(std::string_view name) {
   return 0;
 }
 
+bool Input::GetButtonDown(std::string_view name) {
+  using namespace PadButtons;
+  auto keys = [](KeyCode a, KeyCode b) { return GetKeyDown(a) || GetKeyDown(b); };
+  auto pad = [](int a, int b) { return GetPadButtonDown(a) || GetPadButtonDown(b); };
+  if (name == "Submit") return GetKeyDown(Keys::Return) || GetPadButtonDown(A);
+  if (name == "Cancel") return GetKeyDown(Keys::Escape) || GetPadButtonDown(B);
+  if (name == "MoveHorizontalKeyboard") return keys(Keys::Left, Keys::Right);
+  if (name == "MoveVerticalKeyboard") return keys(Keys::Down, Keys::Up);
+  if (name == "MoveHorizontalPad" || name == "MoveHorizontal") return pad(DpadLeft, DpadRight);
+  if (name == "MoveVerticalPad" || name == "MoveVertical") return pad(DpadDown, DpadUp);
+  if (name == "Horizontal") return keys(Keys::Left, Keys::Right) || pad(DpadLeft, DpadRight);
+  if (name == "Vertical") return keys(Keys::Down, Keys::Up) || pad(DpadDown, DpadUp);
+  return false;
+}
+
 // Sticks are already analog; the "smoothed" reading equals the raw one, which keeps replays exact.
 float Input::GetAxis(std::string_view name) { return GetAxisRaw(name); }
 

@@ -60,6 +60,9 @@ class Input {
   // Horizontal, Vertical (keys or stick), and their Pad/Keyboard halves. Unknown names read 0.
   static float GetAxis(std::string_view name);     // smoothed
   static float GetAxisRaw(std::string_view name);  // raw
+  // A named button went down this frame: "Submit" (Return, pad A), "Cancel" (Escape, pad B),
+  // or a key or d-pad button of a named axis (a stick never "goes down"). Unknown names: false.
+  static bool GetButtonDown(std::string_view name);
 
   // Every held key and button reads as released until it is released for real and pressed
   // again; a stick or trigger off its rest position reads 0 until it comes back to rest.

@@ -82,6 +82,7 @@ bool SpriteGridView::Generate(const LevelStyle& levelStyle, const puzzle::GridDa
   _sizeInfo = sizes.GetSizeValues({w, h});
   const ScreenShape screen = MainScreen();
   _layout.Compute(_sizeInfo, w, h, screen.width, screen.height, GetNode()->WorldPosition().z);
+  _laidOutFor = screen;
   _selectorSprite = SizeSprite(_sizeInfo.selectorSprite);
   _selectorBlockedSprite = SizeSprite(_sizeInfo.selectorBlockedSprite);
 
@@ -347,7 +348,28 @@ void SpriteGridView::CreateSelector() {
   if (selector->defaultSelector) selector->defaultSelector->GetNode()->SetLocalScale({1, 1, 1});
 }
 
+void SpriteGridView::FollowScreen() {
+  const ScreenShape screen = MainScreen();
+  if (_cells.empty() || screen.height <= 0 ||
+      (screen.width == _laidOutFor.width && screen.height == _laidOutFor.height))
+    return;
+  GridLayout fresh;
+  fresh.Compute(_sizeInfo, nHorizontalCell, nVerticalCell, screen.width, screen.height, _layout.position.z);
+  if (_layout.cellSize <= 0 || fresh.cellSize <= 0) return;
+  // Cells, strips and clues stand where the old layout put them, relative to the grid's node:
+  // scaling the node by the ratio of the cell sizes and moving it to the new centre draws them
+  // as the new layout would, and the new layout then answers which cell the pointer is over.
+  const float k = fresh.cellSize / _layout.cellSize;
+  const engine::Vec3 scale = GetNode()->LocalScale();
+  GetNode()->SetLocalScale({scale.x * k, scale.y * k, scale.z});
+  const engine::Vec3 p = GetNode()->WorldPosition();
+  GetNode()->SetWorldPosition({fresh.position.x, fresh.position.y, p.z});
+  _layout = fresh;
+  _laidOutFor = screen;
+}
+
 void SpriteGridView::LateUpdate() {
+  FollowScreen();
   // A flash is part of play: the scaled clock, so a pause holds it.
   const bool flashing = _flashes.FlashingCount() > 0;
   _flashes.Advance(engine::Time::DeltaTime());

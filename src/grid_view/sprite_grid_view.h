@@ -190,6 +190,9 @@ class SpriteGridView : public View, public IGridView {
   };
   static ScreenShape MainScreen();
   engine::SpritePtr SizeSprite(const std::string& id) const;
+  // A window resized (or turned) since the grid was laid out: the grid, drawn for the old
+  // screen, is scaled and moved to where a layout for the new one puts it.
+  void FollowScreen();
 
   void DestroyPreviousGeneration();
   void InitPosition();
@@ -218,6 +221,7 @@ class SpriteGridView : public View, public IGridView {
   const puzzle::GridData* _dataSource = nullptr;
   engine::MaterialPtr _spriteSideMaterial;
   GridLayout _layout;
+  ScreenShape _laidOutFor;
   puzzle::GridSize::Value _sizeInfo;
   std::vector<SpriteGridSideItem*> _leftSideContainers;
   std::vector<SpriteGridSideItem*> _topSideContainers;

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/clickable.h"
+#include "ui/device_prompt.h"
 #include "ui/ui_builder.h"
 
 namespace scenes {
@@ -102,9 +103,10 @@ AchievementsView* BuildAchievementsPage(engine::Node* root) {
   view->pageText = UI::MakeText(c, "Page", "", 36, UI::Palette::Paper, TextAnchor::MiddleCenter,
                                 UI::Anchors::Point(0.5f, 0), {0, 118}, {440, 60});
   view->pageText->raycastTarget = false;
-  UI::MakeTermText(c, "Hint", "ACHIEVEMENTS_HINT", 26, HOW_TO, TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0),
-                   {0, 56}, {1400, 40})
-      ->raycastTarget = false;
+  auto* hint = UI::MakeTermText(c, "Hint", "ACHIEVEMENTS_HINT", 26, HOW_TO, TextAnchor::MiddleCenter,
+                                UI::Anchors::Point(0.5f, 0), {0, 56}, {1400, 40});
+  hint->raycastTarget = false;
+  FollowDevice(hint->GetNode(), "ACHIEVEMENTS_HINT");
 
   if (Game* game = Game::Get()) view->inputs = game->inputs;
   canvas->SetActive(false);  // shown by Open

@@ -6,7 +6,7 @@
 #include "engine/scene.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/standalone_input_module.h"
+#include "input/desktop_input_module.h"
 #include "scenes/achievements_page.h"
 #include "scenes/scenes.h"
 #include "ui/fade_view.h"
@@ -15,11 +15,14 @@
 namespace scenes {
 
 void BuildGlobalScene(engine::Scene& scene) {
-  scene.CreateRoot("Game")->AddComponent<Game>()->makeStates = MakeGameStates;
+  Game* game = scene.CreateRoot("Game")->AddComponent<Game>();
+  game->makeStates = MakeGameStates;
 
+  // The UI reads submit and cancel from the game's actions; the root makes its input manager
+  // when it starts, after this scene is built.
   engine::Node* events = scene.CreateRoot("EventSystem");
   events->AddComponent<engine::ui::EventSystem>();
-  events->AddComponent<engine::ui::StandaloneInputModule>();
+  events->AddComponent<DesktopInputModule>()->inputManager = [game] { return game->inputs; };
 
   // The fade between states draws above everything else.
   engine::Node* fadeRoot = scene.CreateRoot("Fade");

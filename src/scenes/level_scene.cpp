@@ -25,12 +25,14 @@
 #include "scenes/scenes.h"
 #include "ui/button_effect_scale.h"
 #include "ui/button_selector.h"
+#include "ui/device_prompt.h"
 #include "ui/menu.h"
 #include "ui/menu_button.h"
 #include "ui/screen_shape_placement.h"
 #include "ui/selection_notifier.h"
 #include "ui/tutorial_view.h"
 #include "ui/ui_builder.h"
+#include "ui/unselectable_button.h"
 
 namespace scenes {
 
@@ -223,6 +225,7 @@ void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
                                        UI::Anchors::Point(0.5f, 0.5f), {0, -130}, {940, 50});
   view->useText = UI::MakeTermText(panel, "Use", "inventory_use", 34, UI::Palette::Gold, TextAnchor::MiddleCenter,
                                    UI::Anchors::Point(0.5f, 0.5f), {0, -150}, {940, 50});
+  FollowDevice(view->useText->GetNode(), "inventory_use");
   // The use hint sits at the card's foot.
   if (auto* rect = view->useText->GetNode()->GetComponent<engine::ui::RectTransform>()) {
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -250,8 +253,10 @@ void BuildOutcomeView(engine::Node* canvas) {
   view->picture =
       UI::MakePanel(content, "Picture", UI::Anchors::Point(0.5f, 0.5f), {0, 70}, {440, 440}, UI::Palette::Light);
   view->picture->preserveAspect = true;
-  view->prompt = UI::MakeText(content, "Prompt", "", 38, {0.35f, 0.28f, 0.2f, 1}, TextAnchor::MiddleCenter,
-                              UI::Anchors::Point(0.5f, 0.5f), {0, -300}, {880, 56});
+  // Its terms are set when the panel shows the outcome.
+  view->prompt = UI::MakeTermText(content, "Prompt", "level_won_prompt", 38, {0.35f, 0.28f, 0.2f, 1},
+                                  TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -300}, {880, 56});
+  FollowDevice(view->prompt->GetNode(), "level_won_prompt");
   view->stats = UI::MakeText(content, "Stats", "", 36, UI::Palette::Ink, TextAnchor::MiddleCenter,
                              UI::Anchors::Point(0.5f, 0.5f), {0, -190}, {880, 56});
   view->gold = UI::MakeText(content, "Gold", "", 44, {0.72f, 0.5f, 0.1f, 1}, TextAnchor::MiddleCenter,
@@ -267,6 +272,19 @@ void BuildOutcomeView(engine::Node* canvas) {
   MakeMenuButton(view->lossButtons, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 60);
   MakeMenuButton(view->lossButtons, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -50);
   content->SetActive(false);
+}
+
+// The pointer's way into the pause menu (the keys and the pad have Escape and Start): a button
+// in the top-left corner, clear of the level name, the hearts and the monsters on every shape.
+void BuildPauseButton(engine::Node* canvas) {
+  auto* frame =
+      UI::MakePanel(canvas, "PauseButton", UI::Anchors::Point(0, 1), {96, -96}, {128, 128}, UI::Palette::Shade);
+  engine::Node* button = frame->GetNode();
+  button->AddComponent<UnselectableButton>()->buttonID = Zuvo::ButtonID::PAUSE;
+  button->AddComponent<ButtonEffectScale>()->target = button->GetComponent<engine::ui::RectTransform>();
+  for (float x : {-18.0f, 18.0f})
+    UI::MakePanel(button, "Bar", UI::Anchors::Point(0.5f, 0.5f), {x, 0}, {22, 64}, UI::Palette::Paper)->raycastTarget =
+        false;
 }
 
 }  // namespace
@@ -300,6 +318,7 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   hitFx->fxManager = fx;
   hitFx->fxParent = fx->GetNode();
   BuildInventoryView(hud, hero);
+  BuildPauseButton(hud);
   BuildOutcomeView(hud);
   BuildPauseView(hud);
   BuildOptionsView(hud);  // over the pause menu

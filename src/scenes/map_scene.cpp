@@ -21,6 +21,7 @@
 #include "scenes/scenes.h"
 #include "scenes/shop_view_builder.h"
 #include "ui/ui_builder.h"
+#include "ui/unselectable_button.h"
 
 namespace scenes {
 
@@ -108,6 +109,12 @@ void BuildMapScene(engine::Scene& scene) {
   auto* gold = goldNode->AddComponent<GoldCounter>();
   gold->text = UI::MakeText(goldNode, "Amount", "", 40, WOOD_INK, TextAnchor::MiddleLeft,
                             UI::Anchors::Point(0.5f, 0.5f), {30, 0}, {150, 60});
+  // The pointer's way back to the title (Escape and the pad's B do the same): bottom left.
+  auto* toTitle =
+      Sliced(canvas, "ToTitle", "Art/Map/UI/banner", UI::Anchors::Point(0, 0), {150, 60}, {240, 70}, 8)->GetNode();
+  toTitle->AddComponent<UnselectableButton>()->buttonID = Zuvo::ButtonID::BACK;
+  UI::MakeTermText(toTitle, "Label", "map_to_title", 36, WOOD_INK, TextAnchor::MiddleCenter, UI::Anchors::Stretch(),
+                   {0, 0}, {-16, 0});
   // The completion's text sits on its own board, so that hiding the text hides the board too.
   auto* doneBoard =
       Sliced(canvas, "Completion", "Art/Map/UI/banner", UI::Anchors::Point(1, 1), {-130, -60}, {200, 70}, 8);

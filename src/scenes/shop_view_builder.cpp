@@ -15,6 +15,7 @@
 #include "shop/shop_view.h"
 #include "shop/shop_view_item.h"
 #include "ui/button_selector.h"
+#include "ui/device_prompt.h"
 #include "ui/screen_shape_placement.h"
 #include "ui/selection_frame.h"
 #include "ui/selection_notifier.h"
@@ -163,7 +164,9 @@ ShopView* BuildShopView(engine::Node* canvas) {
                                            &view->actionTextDisabled, "");
   view->buttonExit =
       MakeButton(card, "Leave", {-400, -418}, {240, 76}, {0.93f, 0.82f, 0.62f, 1}, nullptr, "shop_leave");
-  MakeTerm(card, "Hint", "shop_hint", 28, DIM_TEXT, TextAnchor::MiddleLeft, top, {80, -928}, {660, 40});
+  FollowDevice(
+      MakeTerm(card, "Hint", "shop_hint", 28, DIM_TEXT, TextAnchor::MiddleLeft, top, {80, -928}, {660, 40})->GetNode(),
+      "shop_hint");
 
   // A gold ring round the selected slot, drawn over it.
   engine::Node* frame = UI::MakeRect(card, "SelectionFrame", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {0, 0});

@@ -13,6 +13,7 @@
 #include "story/story_page.h"
 #include "story/story_sequence.h"
 #include "story/view_intro.h"
+#include "ui/device_prompt.h"
 #include "ui/menu_button.h"
 #include "ui/ui_builder.h"
 
@@ -74,8 +75,10 @@ GenderChoice* MakeHeroChoicePage(engine::Node* sequence) {
                    UI::Anchors::Point(0.5f, 0.5f), {0, 385}, {1500, 100});
   choice->heroBoy = MakeHero(content, "Boy", "Art/Story/hero_boy", -300);
   choice->heroGirl = MakeHero(content, "Girl", "Art/Story/hero_girl", 300);
-  UI::MakeTermText(content, "Hint", "intro_choose_hero_hint", 34, UI::Palette::Paper, TextAnchor::MiddleCenter,
-                   UI::Anchors::Point(0.5f, 0.5f), {0, -320}, {1500, 50});
+  FollowDevice(UI::MakeTermText(content, "Hint", "intro_choose_hero_hint", 34, UI::Palette::Paper,
+                                TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, -320}, {1500, 50})
+                   ->GetNode(),
+               "intro_choose_hero_hint");
   choice->buttonNext = MakeTitleButton(content, "Next", "BTN_NEXT", Zuvo::ButtonID::NONE, {0, -430});
   choice->buttonNext->selectOnHover = false;
   return choice;

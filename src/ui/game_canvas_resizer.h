@@ -1,6 +1,7 @@
 #pragma once
 // Chooses how the canvas on its node scales: screens less than twice as wide as high keep the
 // whole reference layout visible ("expand"); very wide phones match width and height with a weight.
+// It looks again whenever the screen changes size (a window resized, turned fullscreen).
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -12,4 +13,8 @@ class GameCanvasResizer : public engine::Component {
 
  protected:
   void Start() override;
+  void Update() override;
+
+ private:
+  engine::Int2 _appliedFor;
 };

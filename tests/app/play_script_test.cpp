@@ -17,6 +17,10 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsComments) {
   EXPECT_EQ(script->commands[2].seconds, 10);
   EXPECT_EQ(script->commands[16].args[2], "..#..");
   EXPECT_EQ(script->commands[16].line, 18);
+  auto resize = app::ParsePlayScript("resize 1080 1920\n", "t.play", error);
+  ASSERT_TRUE(resize) << error;
+  EXPECT_EQ(resize->commands[0].x, 1080);
+  EXPECT_EQ(resize->commands[0].y, 1920);
 }
 
 TEST(PlayScript, KeysTakesACountThenAKeyNameThatMayHoldSpaces) {
@@ -48,6 +52,9 @@ TEST(PlayScript, ABadLineNamesTheFileTheLineAndTheProblem) {
       {"keys 0 Left", "t.play:1: keys takes a count of presses from 1 to 60"},
       {"keys 61 Left", "t.play:1: keys takes a count"},
       {"keys 3", "t.play:1: keys takes a count"},
+      {"resize 0 720", "t.play:1: resize takes a width and a height"},
+      {"resize 1280", "t.play:1: resize takes a width and a height"},
+      {"resize 1280 wide", "t.play:1: resize takes a width and a height"},
       {"keys Left 3", "t.play:1: keys takes a count"},
       {"keys 3 NotAKey", "t.play:1: unknown key \"NotAKey\""},
       // Waits and points must be finite and bounded: these ran for ever or overflowed.

@@ -1,7 +1,7 @@
 // The window backend as the player meets it, run on SDL's "dummy" video driver: the system
 // cursor follows the input device (hidden while the player uses a pad, shown again as soon as
 // the mouse moves; SDL itself is asked), and fast key taps queued in SDL between two frames
-// each count.
+// each count; F11 and Alt+Return toggle fullscreen; game controllers come and go.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -95,6 +95,83 @@ TEST_F(WindowBackendTest, ThreeKeyTapsBetweenTwoFramesAreThreePresses) {
     leftStarts.push_back(inputs.GetActionStart(InputAction::LEFT));
   }
   EXPECT_EQ(leftStarts, (std::vector<bool>{true, true, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Window* TheWindow() {
+  for (Uint32 id = 1; id < 16; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+void PushKey(SDL_Keycode key, Uint16 mod, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  e.key.keysym.mod = mod;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+bool WindowIsFullscreen() {
+  SDL_Window* w = TheWindow();
+  return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+TEST_F(WindowBackendTest, F11AndAltReturnToggleTheWindowsFullscreenAndNeverReachTheGame) {
+  Frame();
+  ASSERT_NE(TheWindow(), nullptr);
+  ASSERT_FALSE(WindowIsFullscreen());
+  // The window is resizable and asks for the display's full pixel density.
+  EXPECT_TRUE(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_RESIZABLE);
+  EXPECT_TRUE(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_ALLOW_HIGHDPI);
+  PushKey(SDLK_F11, KMOD_NONE, true);
+  PushKey(SDLK_F11, KMOD_NONE, false);
+  Frame();
+  EXPECT_TRUE(WindowIsFullscreen());
+  PushKey(SDLK_RETURN, KMOD_LALT, true);
+  Frame();
+  EXPECT_FALSE(WindowIsFullscreen());
+  EXPECT_FALSE(inputs.GetAction(InputAction::UI_OK));  // Alt+Return is not a submit
+  PushKey(SDLK_RETURN, KMOD_LALT, false);
+  // A plain Return is the game's.
+  PushKey(SDLK_RETURN, KMOD_NONE, true);
+  Frame();
+  EXPECT_FALSE(WindowIsFullscreen());
+  EXPECT_TRUE(inputs.GetActionStart(InputAction::UI_OK));
+}
+
+TEST_F(WindowBackendTest, AGameControllerPluggedInPlaysAndUnpluggedLetsGoOfItsButtons) {
+  // The dummy driver's window never has the focus, and SDL drops pad events without it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  Frame();
+  Frame();  // the controllers start once the first frame is shown
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  Frame();
+  ASSERT_EQ(Input::ConnectedPads(), 1);
+  SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+  ASSERT_NE(stick, nullptr);
+  ASSERT_EQ(SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED), 0) << SDL_GetError();
+  Frame();
+  EXPECT_TRUE(inputs.GetActionStart(InputAction::PAUSE));
+  EXPECT_FALSE(inputs.IsMouseAndKeyboardMode());
+  // Pulled out with Start held: nothing of it stays pressed.
+  ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+  Frame();
+  EXPECT_EQ(Input::ConnectedPads(), 0);
+  EXPECT_FALSE(inputs.GetAction(InputAction::PAUSE));
+  // And plugged in again, it is found again.
+  ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0),
+            0);
+  Frame();
+  EXPECT_EQ(Input::ConnectedPads(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/render_device.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_input.h"
+#include "engine/window_scale.h"
 
 namespace engine {
 
@@ -76,8 +77,7 @@ class SdlBackend final : public Backend {
     const Int2 drawable = ScreenSize();
     int ww = 1, wh = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
-    const Vec2 toDrawable{static_cast<float>(drawable.x) / SDL_max(1, ww),
-                          static_cast<float>(drawable.y) / SDL_max(1, wh)};
+    const Vec2 toDrawable = WindowScale({ww, wh}, drawable).Factor();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) {

@@ -1,8 +1,10 @@
 #include "engine/ui/input_module.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/node.h"
+#include "engine/time.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 
@@ -42,6 +44,47 @@ AxisEventData& BaseInputModule::GetAxisEventData(float x, float y, float deadZon
 BaseEventData& BaseInputModule::GetBaseEventData() {
   _baseEvent = BaseEventData(GetEventSystem());
   return _baseEvent;
+}
+
+bool BaseInputModule::SendUpdateEventToSelectedObject() {
+  EventSystem* es = GetEventSystem();
+  if (!es || !es->CurrentSelectedGameObject()) return false;
+  BaseEventData& data = GetBaseEventData();
+  ExecuteEvents::Execute<IUpdateSelectedHandler>(es->CurrentSelectedGameObject(), data,
+                                                 &IUpdateSelectedHandler::OnUpdateSelected);
+  return data.used;
+}
+
+bool BaseInputModule::SendSubmitEventToSelectedObject(bool submit, bool cancel) {
+  EventSystem* es = GetEventSystem();
+  if (!es || !es->CurrentSelectedGameObject()) return false;
+  BaseEventData& data = GetBaseEventData();
+  if (submit) ExecuteEvents::Execute<ISubmitHandler>(es->CurrentSelectedGameObject(), data, &ISubmitHandler::OnSubmit);
+  // The submit may have moved the selection: the cancel goes to whatever is selected now.
+  if (cancel && es->CurrentSelectedGameObject())
+    ExecuteEvents::Execute<ICancelHandler>(es->CurrentSelectedGameObject(), data, &ICancelHandler::OnCancel);
+  return data.used;
+}
+
+bool BaseInputModule::SendMoveEventToSelectedObject(Vec2 move, bool newPress, float deadZone, MoveRepeat& repeat,
+                                                    bool* sent) {
+  if (sent) *sent = false;
+  if (std::abs(move.x) < 1e-6f && std::abs(move.y) < 1e-6f) {
+    repeat.Rest();
+    return false;
+  }
+  const double now = Time::UnscaledTime();
+  if (!repeat.Allows(move, newPress, now)) return false;
+  AxisEventData& data = GetAxisEventData(move.x, move.y, deadZone);
+  if (data.moveDir == MoveDirection::None) {
+    repeat.Rest();
+    return false;
+  }
+  if (EventSystem* es = GetEventSystem())
+    ExecuteEvents::Execute<IMoveHandler>(es->CurrentSelectedGameObject(), data, &IMoveHandler::OnMove);
+  repeat.Moved(move, now);
+  if (sent) *sent = true;
+  return data.used;
 }
 
 void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, Node* newEnter) {

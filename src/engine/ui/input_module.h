@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/ui/event_data.h"
+#include "engine/ui/move_repeat.h"
 
 namespace engine::ui {
 
@@ -34,6 +35,14 @@ class BaseInputModule : public Component {
   static Node* FindCommonRoot(Node* a, Node* b);
   AxisEventData& GetAxisEventData(float x, float y, float deadZone);
   BaseEventData& GetBaseEventData();
+
+  // Navigation to the selected object; each returns whether the event was used.
+  bool SendUpdateEventToSelectedObject();
+  bool SendSubmitEventToSelectedObject(bool submit, bool cancel);
+  // A move, when `repeat` lets it through now (a `newPress` always goes); a move at rest or in
+  // the dead zone resets the repeat. `sent` (if given) tells whether a move event went out.
+  bool SendMoveEventToSelectedObject(Vec2 move, bool newPress, float deadZone, MoveRepeat& repeat,
+                                     bool* sent = nullptr);
 
   std::vector<RaycastResult> _raycastCache;
 

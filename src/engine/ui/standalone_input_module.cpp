@@ -1,7 +1,5 @@
 #include "engine/ui/standalone_input_module.h"
 
-#include <cmath>
-
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "engine/ui/event_handlers.h"
@@ -67,66 +65,18 @@ void StandaloneInputModule::UpdateModule() {
   _mousePosition = Input::PointerPosition();
 }
 
-bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
-  EventSystem* es = GetEventSystem();
-  if (!es || !es->CurrentSelectedGameObject()) return false;
-  BaseEventData& data = GetBaseEventData();
-  ExecuteEvents::Execute<IUpdateSelectedHandler>(es->CurrentSelectedGameObject(), data,
-                                                 &IUpdateSelectedHandler::OnUpdateSelected);
-  return data.used;
-}
-
-bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
-  EventSystem* es = GetEventSystem();
-  if (!es || !es->CurrentSelectedGameObject()) return false;
-  BaseEventData& data = GetBaseEventData();
-  if (SubmitDown())
-    ExecuteEvents::Execute<ISubmitHandler>(es->CurrentSelectedGameObject(), data, &ISubmitHandler::OnSubmit);
-  if (CancelDown())
-    ExecuteEvents::Execute<ICancelHandler>(es->CurrentSelectedGameObject(), data, &ICancelHandler::OnCancel);
-  return data.used;
-}
-
-bool StandaloneInputModule::SendMoveEventToSelectedObject() {
-  const double now = Time::UnscaledTime();
-  const Vec2 move = GetRawMoveVector();
-  if (std::abs(move.x) < 1e-6f && std::abs(move.y) < 1e-6f) {
-    _consecutiveMoveCount = 0;
-    return false;
-  }
-  const bool similarDir = move.x * _lastMoveVector.x + move.y * _lastMoveVector.y > 0;
-  bool allow = MoveButtonDown();
-  if (!allow) {
-    if (similarDir && _consecutiveMoveCount == 1)
-      allow = now > _prevActionTime + repeatDelay;
-    else
-      allow = now > _prevActionTime + 1.0 / inputActionsPerSecond;
-  }
-  if (!allow) return false;
-  AxisEventData& data = GetAxisEventData(move.x, move.y, moveDeadZone);
-  if (data.moveDir == MoveDirection::None) {
-    _consecutiveMoveCount = 0;
-    return false;
-  }
-  if (EventSystem* es = GetEventSystem())
-    ExecuteEvents::Execute<IMoveHandler>(es->CurrentSelectedGameObject(), data, &IMoveHandler::OnMove);
-  if (!similarDir) _consecutiveMoveCount = 0;
-  ++_consecutiveMoveCount;
-  _prevActionTime = now;
-  _lastMoveVector = move;
-  return data.used;
-}
-
 void StandaloneInputModule::Process() {
   EventSystem* es = GetEventSystem();
   if (!es) return;
   if (Engine::HasFocus() || ProcessWithoutFocus()) {
     bool used = SendUpdateEventToSelectedObject();
     // Pointers first: a click may change the selection that a submit then acts on.
-    if (!ProcessTouchEvents()) ProcessMouseEvent();
+    if (!ProcessTouchEvents() && ProcessesMouse()) ProcessMouseEvent();
     if (es->sendNavigationEvents) {
-      if (!used) used = SendMoveEventToSelectedObject();
-      if (!used) SendSubmitEventToSelectedObject();
+      _moveRepeat.repeatDelay = repeatDelay;
+      _moveRepeat.actionsPerSecond = inputActionsPerSecond;
+      if (!used) used = SendMoveEventToSelectedObject(GetRawMoveVector(), MoveButtonDown(), moveDeadZone, _moveRepeat);
+      if (!used) SendSubmitEventToSelectedObject(SubmitDown(), CancelDown());
     }
   }
 }

@@ -34,14 +34,10 @@ class StandaloneInputModule : public PointerInputModule {
   virtual bool MoveButtonDown() const;
   // Whether the module runs while the window does not have the focus (not on desktop).
   virtual bool ProcessWithoutFocus() const { return false; }
+  // Whether the mouse makes pointer events (touches always do).
+  virtual bool ProcessesMouse() const { return true; }
 
-  bool SendUpdateEventToSelectedObject();
-  bool SendMoveEventToSelectedObject();
-  bool SendSubmitEventToSelectedObject();
-
-  double _prevActionTime = 0;
-  Vec2 _lastMoveVector;
-  int _consecutiveMoveCount = 0;
+  MoveRepeat _moveRepeat;
   Vec2 _lastMousePosition;
   Vec2 _mousePosition;
   Vec2 _rawMove;      // this frame's raw axes, read once in UpdateModule

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "toolkit/event_dispatcher.h"
 #include "toolkit/game_events.h"
+#include "ui/device_prompt.h"
 #include "ui/menu.h"
 
 void LevelBackgroundView::SetBackground(const std::string& spritePath) {
@@ -106,7 +107,13 @@ void LevelOutcomeView::Play(const std::string& state) {
   if (!shown) return;
   const bool won = state == "Win";
   if (title) title->SetText(engine::Localization::Translate(won ? "level_won" : "level_lost"));
-  if (prompt) prompt->SetText(engine::Localization::Translate(won ? "level_won_prompt" : "level_lost_prompt"));
+  if (prompt) {
+    const std::string term = won ? "level_won_prompt" : "level_lost_prompt";
+    if (auto* follow = prompt->GetNode()->GetComponent<DevicePrompt>())
+      follow->SetTerms(term, term + "_pad");
+    else
+      prompt->SetText(engine::Localization::Translate(term));
+  }
   if (picture) picture->GetNode()->SetActive(won);
   if (stats) stats->GetNode()->SetActive(won);
   if (winButtons) winButtons->SetActive(won);
