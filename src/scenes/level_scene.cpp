@@ -250,15 +250,22 @@ void BuildLevelMusicView(engine::Node* canvas) {
   auto* icon = UI::MakePanel(root, "Icon", UI::Anchors::Stretch(), {0, 0}, {0, 0}, engine::Color::White());
   icon->preserveAspect = true;
   icon->raycastTarget = false;
-  auto* mute = root->AddComponent<Zuvo::MuteButton>();
+  // Set up before it is enabled: enabling draws the note from the flag it watches.
+  engine::Node* muteNode = root->CreateChild("MuteButton");
+  muteNode->SetActive(false);
+  auto* mute = muteNode->AddComponent<Zuvo::MuteButton>();
   mute->notMutedSprite = engine::Sprite::Load("Art/UI/music_on", 1);
   mute->mutedSprite = engine::Sprite::Load("Art/UI/music_off", 1);
   mute->imageToSwap = icon;
   if (Game* game = Game::Get()) mute->mutedFlag = &game->options.levelMusicMuted;
-  view->note = UI::MakeText(root, "Note", "", 40, UI::Palette::Paper, TextAnchor::MiddleRight,
-                            UI::Anchors::Point(0, 0.5f), {-280, 0}, {520, 70});
+  muteNode->SetActive(true);
+  auto* shade = UI::MakePanel(root, "Note", UI::Anchors::Point(1, 0), {-220, -50}, {440, 64}, UI::Palette::Shade);
+  shade->raycastTarget = false;
+  view->note = UI::MakeText(shade->GetNode(), "Text", "", 38, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                            UI::Anchors::Stretch(), {0, 0}, {0, 0});
   view->note->raycastTarget = false;
-  view->note->GetNode()->SetActive(false);
+  view->noteRoot = shade->GetNode();
+  view->noteRoot->SetActive(false);
 }
 
 void BuildOutcomeView(engine::Node* canvas) {

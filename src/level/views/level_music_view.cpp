@@ -9,7 +9,7 @@ void LevelMusicView::ShowNote(const std::string& text) {
   _noteLeft = noteDuration;
   if (!note) return;
   note->SetText(text);
-  note->GetNode()->SetActive(true);
+  (noteRoot ? noteRoot : note->GetNode())->SetActive(true);
 }
 
 void LevelMusicView::Update() {
@@ -18,5 +18,5 @@ void LevelMusicView::Update() {
   if (_noteLeft > 0) return;
   _noteLeft = 0;
   _noteText.clear();
-  if (note) note->GetNode()->SetActive(false);
+  if (note) (noteRoot ? noteRoot : note->GetNode())->SetActive(false);
 }

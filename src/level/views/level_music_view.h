@@ -6,13 +6,18 @@
 
 #include "ui/view.h"
 
-namespace engine::ui {
+namespace engine {
+class Node;
+namespace ui {
 class Text;
 }
+}  // namespace engine
 
 class LevelMusicView : public View {
  public:
   engine::ui::Text* note = nullptr;
+  // What shows and hides with the line (its backing); the text's own node when not set.
+  engine::Node* noteRoot = nullptr;
   // Seconds the line stays, on the unscaled clock (the keys work while the game is paused too).
   float noteDuration = 1.6f;
 
