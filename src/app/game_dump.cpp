@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "achievements/achievements.h"
+#include "audio/audio_event_manager.h"
+#include "audio/music_manager.h"
 #include "core/game.h"
 #include "core/quest.h"
 #include "engine/audio/audio.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "level/game_state_level.h"
+#include "level/views/level_music_view.h"
 #include "map/game_state_map.h"
 #include "map/popup_quest.h"
 #include "map/view_map.h"
@@ -55,6 +58,9 @@ engine::Json DumpLevel(const GameStateLevel& level) {
   d["kind"] = LevelKindName(content.Kind());
   static const char* const states[] = {"Play", "Won", "Lost"};
   d["state"] = states[static_cast<int>(level.GetState())];
+  // The music corner: the line the M or N key left on screen, while it shows.
+  if (const LevelMusicView* music = level.musicView)
+    d["musicNote"] = music->IsNoteShown() ? music->NoteText() : std::string();
   d["paused"] = level.IsPaused();
   d["loadFailed"] = level.LoadFailed();
   d["nLineFound"] = level.LinesFound();
@@ -148,10 +154,11 @@ engine::Json DumpOptions(const Options& o) {
   d["autoFill"] = o.IsAutoFill();
   d["levelMusic"] = o.IsLevelMusicEnabled();
   d["levelMusicMuted"] = o.levelMusicMuted.Value();
-  // What the options did to the game: the volumes as the mixer has them, the language shown.
+  // What the options did to the game: the volumes as the mixer has them (the groups' gains,
+  // which the music mix of a dialog leaves alone), the language shown.
   d["masterVolume"] = Rounded(engine::Audio::MasterVolume());
-  d["musicVolume"] = Rounded(engine::Audio::Mixer().GroupVolume(Options::MUSIC_GROUP));
-  d["effectsVolume"] = Rounded(engine::Audio::Mixer().GroupVolume(Options::EFFECTS_GROUP));
+  d["musicVolume"] = Rounded(engine::Audio::Mixer().GroupGain(Options::MUSIC_GROUP));
+  d["effectsVolume"] = Rounded(engine::Audio::Mixer().GroupGain(Options::EFFECTS_GROUP));
   d["currentLanguage"] = engine::Localization::CurrentLanguage();
   // The panel, when one has the focus, and the row that holds the selection.
   auto* panel = dynamic_cast<OptionsView*>(View::focusedView);
@@ -163,6 +170,28 @@ engine::Json DumpOptions(const Options& o) {
   d["file"] = DumpOptionsOnDisk(keys, std::size(keys));
   return d;
 }
+// What is heard: the music asked for and whether its voice plays, the mixer's mix, and the
+// sound events played so far.
+engine::Json DumpAudio() {
+  engine::Json d;
+  const engine::AudioMixer& mixer = engine::Audio::Mixer();
+  if (const Zuvo::MusicManager* music = Zuvo::MusicManager::Get()) {
+    d["music"] = music->RequestedMusicPath();
+    const auto clip = music->CurrentMusic();
+    d["musicClip"] = clip ? clip->Name() : std::string();
+    d["musicPlaying"] = music->IsMusicPlaying();
+    d["musicMuted"] = music->IsMusicMuted();
+  }
+  d["snapshot"] = mixer.CurrentSnapshot();
+  d["musicGroup"] = Rounded(mixer.GroupVolume(Options::MUSIC_GROUP));
+  d["voices"] = engine::Audio::PlayingCount();
+  if (const Zuvo::AudioEventManager* events = Zuvo::AudioEventManager::Get()) {
+    d["events"] = events->PlayedCount();
+    d["lastEvent"] = events->LastPlayedID();
+  }
+  return d;
+}
+
 // The shop while it has the focus: what it sells in slot order, the bag it buys from, the
 // selected slot with what it shows, and the gold.
 engine::Json DumpShop(const ShopView& view, const Shop& shop, const Save& save) {
@@ -282,6 +311,7 @@ engine::Json DumpGame() {
   if (game) d["save"] = game->save.ToJson();
   d["achievements"] = Achievements::UnlockedIds();
   if (game) d["options"] = DumpOptions(game->options);
+  d["audio"] = DumpAudio();
   engine::Json log = engine::Json::array();
   for (const engine::LogEntry& e : engine::Log::RecentProblems()) log.push_back(e.text);
   d["log"] = log;

@@ -22,6 +22,7 @@
 #include "level/fx/fx_manager.h"
 #include "level/views/enemy_box_view.h"
 #include "level/views/hero_life_view.h"
+#include "level/views/level_music_view.h"
 #include "level/views/level_views.h"
 #include "puzzle/grid_data_loader.h"
 #include "puzzle/puzzle_limits.h"
@@ -41,6 +42,7 @@ void GameStateLevel::DeclareInjections(Zuvo::Injector& in) {
   in.Field(playerLifeView);
   in.Field(inventoryView);
   in.Field(fxManager);
+  in.Field(musicView);
 }
 
 GameStateLevel* GameStateLevel::Current(const Game& game) {
@@ -202,6 +204,7 @@ void GameStateLevel::Enter() {
   FreezeAction(false, false);
   _state = State::Play;
   if (winAnimView) winAnimView->Play("Wait");
+  StartLevelMusic();
   // Analytics moment: a level of the map entered.
   if (!_levelDescription.IsFree()) AnalyticsEvents::LevelStart(_levelDescription.levelIndex);
   _model.rewardGold = _content.IsChest()
@@ -230,6 +233,7 @@ void GameStateLevel::Exit() {
   _game->taskRunner.Kill(&_winSequence.Timeline());
   _game->tweener.KillTag(LevelWinStage::GRID_SCALE_TWEEN_TAG);
   engine::Time::SetTimeScale(1);
+  StopLevelMusic();
   _game->save.Write();
 }
 
@@ -252,6 +256,7 @@ void GameStateLevel::Unload() {
   playerLifeView = nullptr;
   inventoryView = nullptr;
   fxManager = nullptr;
+  musicView = nullptr;
   SpriteItemThumbnail::SetPictogramSource(nullptr);
   if (_mainPrefabInstance) _mainPrefabInstance->Destroy();
   _mainPrefabInstance = nullptr;

@@ -33,6 +33,7 @@ class LevelPauseView;
 class LevelOutcomeView;
 class LevelNameView;
 class LevelBackgroundView;
+class LevelMusicView;
 class EnemyBoxView;
 class HeroLifeView;
 class FxManager;
@@ -137,6 +138,7 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   HeroLifeView* playerLifeView = nullptr;
   InventoryView* inventoryView = nullptr;
   FxManager* fxManager = nullptr;
+  LevelMusicView* musicView = nullptr;
 
  private:
   // LevelBoardHandler
@@ -172,6 +174,12 @@ class GameStateLevel : public GameStateWith<GameStateLevelInputs>,
   void OnBossSpecialAttackFinished();
   // One coin flies from the monster in `slot` to the hero (the gold itself is paid at once).
   void LootCoin(int slot);
+
+  // The level music: the biome's (or the boss's) on entry, muted as the player chose; M
+  // switches it off and on (the choice is saved), N goes to the next biome's tune.
+  void StartLevelMusic();
+  void UpdateMusicKeys();
+  void StopLevelMusic();
 
   void UpdateLoadingState();
   bool SetUpLoadedLevel();

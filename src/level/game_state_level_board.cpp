@@ -1,6 +1,7 @@
 // The level's answers to the board: marks reach the grid view, mistakes and completed lines
 // reach the save, the quest and the opponents.
 #include "achievements/achievements.h"
+#include "audio/audio_event_manager.h"
 #include "core/game.h"
 #include "grid_view/sprite_grid_view.h"
 #include "level/game_state_level.h"
@@ -14,12 +15,12 @@ void GameStateLevel::OnMistake(engine::Int2) {
   ++_game->save.numMistakes;
   Achievements::CheckUnlocks_GameStats(_game->save);  // achievement moment: a wrong fill
   ++_mistakes;
+  PlaySound("MISTAKE");
   if (DoLooseOnError()) LooseQuest();
   AttackPlayer(0, false);
 }
 
-// Sound events come with the audio; the names are the ones the sound registry will use.
-void GameStateLevel::PlaySound(const char*) {}
+void GameStateLevel::PlaySound(const char* eventName) { Zuvo::AudioEventManager::PlayEvent(eventName); }
 
 bool GameStateLevel::IsAutoFillOn() const { return _game->options.IsAutoFill(); }
 
@@ -43,6 +44,7 @@ void GameStateLevel::RevealVerticalGroup(int x, int groupIndex) {
 }
 
 void GameStateLevel::ShowLineCompleted(bool isRow, int index) {
+  PlaySound("LINE_DONE");
   if (!gridView) return;
   isRow ? gridView->FlashRow(index) : gridView->FlashColumn(index);
 }

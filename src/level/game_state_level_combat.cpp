@@ -174,6 +174,7 @@ void GameStateLevel::OnAttackAnimTouched() {
       RollHit([] { return engine::Random::Play().Value(); }, _content.MissChance(), _content.CriticalChance());
   const int damage = HitDamage(hit, core::CVarList::Get()->monsterDamage);
   if (playerLifeView) playerLifeView->ShowHit(hit, damage);
+  if (damage > 0) PlaySound("PLAYER_HIT");
   Zuvo::EventDispatcher::Global().Send(PlayerHitEvent{static_cast<PlayerHitEvent::Feedback>(hit)});
   SetPlayerLife(_life.AfterHit(damage, _game->options.IsZen()));
 }
@@ -194,6 +195,7 @@ void GameStateLevel::DamageMonster(int totalDamage) {
   _nLineFound += totalDamage;
   if (_opponents.Kind() == LevelKind::Chest) {
     if (_nLineFound >= _numLineToFind) Win();
+    if (_state == State::Play) PlaySound("MONSTER_HIT");
     if (enemyBox && _state == State::Play) enemyBox->PlayChestHit();
     return;
   }
@@ -205,7 +207,7 @@ void GameStateLevel::DamageMonster(int totalDamage) {
     _game->save.SetGold(_game->save.Gold() + hit.dealt);  // one coin per point
     if (enemyBox) hit.died ? enemyBox->PlayDeath(monster.slot) : enemyBox->PlayHit(monster.slot);
     LootCoin(monster.slot);
-    if (hit.died) PlaySound("MONSTER_DIE");
+    PlaySound(hit.died ? "MONSTER_DIE" : "MONSTER_HIT");
     if (_isAttackTimerActive) _opponents.PushBackTimer(hit.index, pushBack);
   }
   if (playerLifeView) playerLifeView->SetGold(_game->save.Gold());
@@ -245,6 +247,7 @@ void GameStateLevel::FreezeMonster(bool freeze) {
 }
 
 void GameStateLevel::LootCoin(int slot) {
+  PlaySound("COIN");
   engine::Node* from = enemyBox ? enemyBox->CoinAnchor(slot) : nullptr;
   if (!fxManager || !from) return;
   engine::Node* to = playerLifeView ? playerLifeView->heartsRoot : nullptr;

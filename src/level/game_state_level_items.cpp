@@ -185,12 +185,14 @@ void GameStateLevel::UseItem(int index) {
   switch (id) {
     case ItemID::HeartHalf:
     case ItemID::Heart:
+      PlaySound("USE_ITEM");
       SetPlayerLife(_life.Current() + (id == ItemID::Heart ? 2 : 1));
       Zuvo::EventDispatcher::Global().Send(PlayerHealEvent{});
       consume();
       Achievements::Unlock("USE_POTION");  // achievement moment: a heart used
       break;
     case ItemID::Ice:
+      PlaySound("USE_ITEM");
       FreezeMonster(true);
       consume();
       Achievements::Unlock("USE_ICE");  // achievement moment: ice used
@@ -228,6 +230,7 @@ void GameStateLevel::UseTargettedItem(engine::Int2 cell) {
   _game->save.SetInventory(_inventory);
   RefreshInventoryFullMarker();
   if (gridView) gridView->ClearFXZone();
+  PlaySound("USE_ITEM");
   const int w = _gridData.Width(), h = _gridData.Height();
   if (id == ItemID::Fire) {
     if (gridView) gridView->PlayFireImpact(cell.x, cell.y);

@@ -3,6 +3,7 @@
 
 #include "achievements/achievements.h"
 #include "achievements/analytics_events.h"
+#include "audio/music_manager.h"
 #include "core/cvar_list.h"
 #include "core/game.h"
 #include "core/map_message_sink.h"
@@ -42,6 +43,7 @@ void GameStateLevel::Update(float dt) {
     if (_gridSelector) _gridSelector->Update();
     if (!(pauseView && pauseView->IsVisible()) && _game->inputs->GetActionStart(InputAction::PAUSE)) ShowPauseMenu();
   }
+  if (_state == State::Play && !_leaving) UpdateMusicKeys();
   if (_mustResume) {
     _mustResume = false;
     Resume();
@@ -182,6 +184,8 @@ void GameStateLevel::Win() {
   save.Write();
   _state = State::Won;
   FreezeAction(true, false);
+  if (auto* music = Zuvo::MusicManager::Get()) music->StopMusic();
+  PlaySound("LEVEL_WIN");
   if (winAnimView)
     winAnimView->SetResult(_gameTimer, _mistakes, RankOfPlay(),
                            _content.IsChest() ? std::max(0, _model.rewardGold) : _nLineFound);
@@ -210,6 +214,8 @@ void GameStateLevel::Loose() {
   if (_state != State::Play) return;
   _state = State::Lost;
   FreezeAction(true, false);
+  if (auto* music = Zuvo::MusicManager::Get()) music->StopMusic();
+  PlaySound("LEVEL_LOSE");
   if (winAnimView) winAnimView->Play("Loose");
   LooseQuest();
   ++_game->save.numBeaten;

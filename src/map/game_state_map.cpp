@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "achievements/achievements.h"
+#include "audio/audio_event_manager.h"
+#include "audio/music_manager.h"
 #include "core/cvar_list.h"
 #include "core/game.h"
 #include "core/game_state_level_inputs.h"
@@ -11,6 +13,7 @@
 #include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/random.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
@@ -92,6 +95,11 @@ int GameStateMap::CompletionPercent() const { return _game->save.GetCompletionPe
 
 void GameStateMap::Enter() {
   engine::Time::SetTimeScale(1);
+  if (auto* music = Zuvo::MusicManager::Get()) {
+    music->UseDefaultMusicMix(false);
+    // On the looks stream: which tune plays never changes what happens in the game.
+    music->PlayMusic(engine::Random::Looks().Range(2) == 0 ? music->musics.mapA : music->musics.mapB);
+  }
   _states.Reset(MapInnerState::Navigation);
   _leaving = false;
   _teleportClock = -1;
@@ -121,6 +129,7 @@ void GameStateMap::Enter() {
 void GameStateMap::Exit() {
   if (_leaving) return;
   _leaving = true;
+  if (auto* music = Zuvo::MusicManager::Get()) music->StopMusic();
   Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateMap::OnMenuButton);
   Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateMap::OnButton);
   if (view) _game->save.map.currentWaypointIndex = view->Walker().Current();
@@ -250,6 +259,7 @@ void GameStateMap::Update(float dt) {
     // The teleport's timeline: the screen darkens, the hero moves, the screen clears.
     const float before = _teleportClock;
     _teleportClock += dt;
+    if (before < 0.5f && _teleportClock >= 0.5f) Zuvo::AudioEventManager::PlayEvent("TELEPORT");
     if (before < 1.0f && _teleportClock >= 1.0f) {
       const auto& gates = view->World().Teleporters();
       if (_teleportTarget >= 0 && _teleportTarget < static_cast<int>(gates.size()))
@@ -397,6 +407,7 @@ void GameStateMap::OnDialogEnded(MapInnerState state) {
 }
 
 void GameStateMap::StartCurrentLevel() {
+  Zuvo::AudioEventManager::PlayEvent("START_LEVEL");
   Exit();
   _levelStartClock = 0;
 }

@@ -1,5 +1,9 @@
 #include "map/popup_quest.h"
 
+#include <utility>
+
+#include "audio/audio_event_manager.h"
+#include "audio/music_manager.h"
 #include "engine/node.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
@@ -56,7 +60,14 @@ void PopupQuest::SelectAccept(bool accept) {
 }
 
 void PopupQuest::OnSetVisible(bool visible) {
-  if (!visible) return;
+  if (!visible) {
+    if (std::exchange(_mixed, false))
+      if (auto* music = Zuvo::MusicManager::Get()) music->UseDefaultMusicMix(false);
+    return;
+  }
+  Zuvo::AudioEventManager::PlayEvent("POPUP_OPEN");
+  if (auto* music = Zuvo::MusicManager::Get()) music->UseDialogMusicMix();
+  _mixed = true;
   _accepted = false;
   _shownFrame = engine::Time::FrameCount();
   SelectAccept(true);

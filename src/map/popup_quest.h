@@ -41,6 +41,7 @@ class PopupQuest : public View {
  protected:
   void Update() override;
   void OnSetVisible(bool visible) override;
+  bool _mixed = false;  // the dialog mix is on for this showing
 
  private:
   void UseUpInputs();

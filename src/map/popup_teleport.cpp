@@ -1,5 +1,9 @@
 #include "map/popup_teleport.h"
 
+#include <utility>
+
+#include "audio/audio_event_manager.h"
+#include "audio/music_manager.h"
 #include "engine/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -68,4 +72,15 @@ bool PopupTeleport::EntryScreenCenter(int i, engine::Vec2& out) const {
   rect->GetScreenCorners(corners);
   out = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   return true;
+}
+
+void PopupTeleport::OnSetVisible(bool visible) {
+  if (!visible) {
+    if (std::exchange(_mixed, false))
+      if (auto* music = Zuvo::MusicManager::Get()) music->UseDefaultMusicMix(false);
+    return;
+  }
+  Zuvo::AudioEventManager::PlayEvent("POPUP_OPEN");
+  if (auto* music = Zuvo::MusicManager::Get()) music->UseDialogMusicMix();
+  _mixed = true;
 }

@@ -44,6 +44,10 @@ class PopupTeleport : public View {
   // there is no such entry on screen.
   bool EntryScreenCenter(int i, engine::Vec2& out) const;
 
+ protected:
+  void OnSetVisible(bool visible) override;
+
  private:
   int _current = 0;
+  bool _mixed = false;  // the dialog mix is on for this showing
 };

@@ -1,5 +1,6 @@
 #include "map/view_map_player.h"
 
+#include "audio/audio_event_manager.h"
 #include "engine/node.h"
 #include "engine/render/sprite_renderer.h"
 #include "map/map_art.h"
@@ -55,7 +56,11 @@ void ViewMapPlayer::Step(float dt, float x, float y, bool facesRight) {
     _pendingDelay -= dt;
     if (_pendingDelay <= 0) PlayAnim(_pending, 0);
   }
+  const float before = _clock;
   _clock += dt;
+  // A footstep as each foot comes down: on the walk's first and third frames.
+  if (_current == Anim::Walk && (before == 0 || static_cast<int>(before / 0.25f) != static_cast<int>(_clock / 0.25f)))
+    Zuvo::AudioEventManager::PlayEvent("STEP");
   // Idle breathes at two frames a second, the walk steps at eight; the win pose plays its two
   // frames four times, then the hero stands idle again.
   const engine::SpritePtr* frame = nullptr;

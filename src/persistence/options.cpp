@@ -28,8 +28,9 @@ std::string OfferedName(const std::string& language) {
 }
 
 void SetGroupVolume(const char* group, int level) {
-  // AddGroup sets the volume of a group the mixer has, and makes it when it has none yet.
-  engine::Audio::Mixer().AddGroup(group, Volume(level));
+  // The gain, not the volume: the mixer's snapshots (a dialog ducking the music) move the
+  // volume, and must not undo the player's setting. A group the mixer lacks is made.
+  engine::Audio::Mixer().SetGroupGain(group, Volume(level));
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 // The global scene: the game root, the screen fade, the full-screen quad, the UI event system,
-// and the achievements' toast and page.
+// the music and the sound events, and the achievements' toast and page.
+#include "audio/audio_event_manager.h"
+#include "audio/audio_source_pool.h"
+#include "audio/music_manager.h"
 #include "core/game.h"
 #include "core/quad_fade.h"
 #include "engine/node.h"
@@ -17,6 +20,12 @@ namespace scenes {
 void BuildGlobalScene(engine::Scene& scene) {
   Game* game = scene.CreateRoot("Game")->AddComponent<Game>();
   game->makeStates = MakeGameStates;
+
+  // The music (with the mixer and its snapshots) and the sound events, read from content.
+  scene.CreateRoot("MusicManager")->AddComponent<Zuvo::MusicManager>();
+  engine::Node* sounds = scene.CreateRoot("AudioEventManager");
+  auto* pool = sounds->AddComponent<Zuvo::AudioSourcePool>();
+  sounds->AddComponent<Zuvo::AudioEventManager>()->audioSourcePool = pool;
 
   // The UI reads submit and cancel from the game's actions; the root makes its input manager
   // when it starts, after this scene is built.

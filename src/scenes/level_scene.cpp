@@ -1,5 +1,7 @@
 // The level scene (its camera and the prefab list) and the level's main content, copied at
 // every level load: the background, the grid, the level name, the pause menu and the outcome.
+#include "audio/mute_button.h"
+#include "core/game.h"
 #include "core/level_prefabs.h"
 #include "effects/sprite_shine_fx.h"
 #include "engine/node.h"
@@ -19,6 +21,7 @@
 #include "level/views/hero_life_view.h"
 #include "level/views/hit_shake.h"
 #include "level/views/inventory_view.h"
+#include "level/views/level_music_view.h"
 #include "level/views/level_views.h"
 #include "scenes/level_fx.h"
 #include "scenes/scene_parts.h"
@@ -73,7 +76,7 @@ void BuildPauseView(engine::Node* canvas) {
   engine::Node* menu = card->GetNode();
   UI::MakeTermText(menu, "Title", "pause_title", 64, UI::Palette::Gold, TextAnchor::MiddleCenter,
                    UI::Anchors::Point(0.5f, 1), {0, -80}, {700, 90});
-  menu->AddComponent<Zuvo::Menu>();
+  AddMenu(menu);
   MakeMenuButton(menu, "Resume", "pause_resume", Zuvo::ButtonID::RESUME, 120 - CARD_Y);
   MakeMenuButton(menu, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 10 - CARD_Y);
   MakeMenuButton(menu, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -100 - CARD_Y);
@@ -92,7 +95,7 @@ void BuildPauseView(engine::Node* canvas) {
   engine::Node* ask = question->GetNode();
   view->questionText = UI::MakeText(ask, "Text", "", 44, UI::Palette::Paper, TextAnchor::MiddleCenter,
                                     UI::Anchors::Point(0.5f, 1), {0, -110}, {760, 140});
-  ask->AddComponent<Zuvo::Menu>();
+  AddMenu(ask);
   MakeMenuButton(ask, "No", "pause_confirm_no", Zuvo::ButtonID::BACK, -40);
   MakeMenuButton(ask, "Yes", "pause_confirm_yes", Zuvo::ButtonID::CONFIRM, -150);
   AddSelectionFrame(ask);
@@ -242,6 +245,32 @@ void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
   }
 }
 
+// The music corner, top right: the note that shows whether the level music plays, and the line
+// that tells what the M or N key just did.
+void BuildLevelMusicView(engine::Node* canvas) {
+  engine::Node* root = UI::MakeRect(canvas, "LevelMusic", UI::Anchors::Point(1, 1), {-90, -70}, {96, 96});
+  auto* view = root->AddComponent<LevelMusicView>();
+  auto* icon = UI::MakePanel(root, "Icon", UI::Anchors::Stretch(), {0, 0}, {0, 0}, engine::Color::White());
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  // Set up before it is enabled: enabling draws the note from the flag it watches.
+  engine::Node* muteNode = root->CreateChild("MuteButton");
+  muteNode->SetActive(false);
+  auto* mute = muteNode->AddComponent<Zuvo::MuteButton>();
+  mute->notMutedSprite = engine::Sprite::Load("Art/UI/music_on", 1);
+  mute->mutedSprite = engine::Sprite::Load("Art/UI/music_off", 1);
+  mute->imageToSwap = icon;
+  if (Game* game = Game::Get()) mute->mutedFlag = &game->options.levelMusicMuted;
+  muteNode->SetActive(true);
+  auto* shade = UI::MakePanel(root, "Note", UI::Anchors::Point(1, 0), {-220, -50}, {440, 64}, UI::Palette::Shade);
+  shade->raycastTarget = false;
+  view->note = UI::MakeText(shade->GetNode(), "Text", "", 38, UI::Palette::Paper, TextAnchor::MiddleCenter,
+                            UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  view->note->raycastTarget = false;
+  view->noteRoot = shade->GetNode();
+  view->noteRoot->SetActive(false);
+}
+
 void BuildOutcomeView(engine::Node* canvas) {
   engine::Node* root = UI::MakeRect(canvas, "OutcomeView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* view = root->AddComponent<LevelOutcomeView>();
@@ -263,12 +292,12 @@ void BuildOutcomeView(engine::Node* canvas) {
                             UI::Anchors::Point(0.5f, 0.5f), {0, -244}, {880, 56});
   // Buttons for the mouse and touch; the keys and the pad have them too.
   view->winButtons = UI::MakeRect(content, "WinButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -400}, {880, 100});
-  view->winButtons->AddComponent<Zuvo::Menu>();
+  AddMenu(view->winButtons);
   MakeMenuButton(view->winButtons, "GoOn", "level_go_on", Zuvo::ButtonID::NEXT_LEVEL, 0);
   view->lossLine = UI::MakeTermText(content, "LossLine", "level_lost_line", 40, {0.35f, 0.28f, 0.2f, 1},
                                     TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 170}, {860, 160});
   view->lossButtons = UI::MakeRect(content, "LossButtons", UI::Anchors::Point(0.5f, 0.5f), {0, -110}, {880, 220});
-  view->lossButtons->AddComponent<Zuvo::Menu>();
+  AddMenu(view->lossButtons);
   MakeMenuButton(view->lossButtons, "Retry", "pause_retry", Zuvo::ButtonID::RETRY, 60);
   MakeMenuButton(view->lossButtons, "BackToMap", "pause_back_to_map", Zuvo::ButtonID::BACK_TO_MAP, -50);
   content->SetActive(false);
@@ -319,6 +348,7 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   hitFx->fxParent = fx->GetNode();
   BuildInventoryView(hud, hero);
   BuildPauseButton(hud);
+  BuildLevelMusicView(hud);
   BuildOutcomeView(hud);
   BuildPauseView(hud);
   BuildOptionsView(hud);  // over the pause menu

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "options/options_view.h"
+#include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
 #include "ui/clickable.h"
 #include "ui/list_value_view.h"
@@ -113,6 +114,7 @@ OptionsView* BuildOptionsView(engine::Node* canvas) {
   auto* backImage = UI::MakePanel(card, "Back", UI::Anchors::Point(0.5f, 0), {0, 70}, {420, 80}, UI::Palette::Light);
   auto* back = backImage->GetNode()->AddComponent<Zuvo::MenuButton>();
   back->targetGraphic = backImage;
+  AddConfirmSound(backImage->GetNode());
   back->colors.normalColor = {0.93f, 0.88f, 0.76f, 1};
   back->colors.highlightedColor = {1.0f, 0.93f, 0.70f, 1};
   back->colors.selectedColor = UI::Palette::Gold;
@@ -121,7 +123,7 @@ OptionsView* BuildOptionsView(engine::Node* canvas) {
            UI::Anchors::Stretch(), {0, 0}, {0, 0});
   view->okButton = back;
 
-  view->menu = card->AddComponent<Zuvo::Menu>();
+  view->menu = AddMenu(card);
   content->SetActive(false);
   return view;
 }

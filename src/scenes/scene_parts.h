@@ -14,8 +14,9 @@ namespace engine {
 class Node;
 }
 namespace Zuvo {
+class Menu;
 class MenuButton;
-}
+}  // namespace Zuvo
 
 namespace scenes {
 
@@ -24,6 +25,10 @@ namespace scenes {
 Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
                                   Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size = {520, 76},
                                   int fontSize = 38);
+// A menu over the controls below `node`, whose moves make the navigation sound.
+Zuvo::Menu* AddMenu(engine::Node* node);
+// Makes the button at `node` play the confirm sound when clicked or submitted.
+void AddConfirmSound(engine::Node* node);
 // A light frame behind whichever of `buttons` (each of `size`) holds the selection.
 void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*>& buttons,
                        engine::Vec2 size = {520, 76});

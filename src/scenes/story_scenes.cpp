@@ -59,6 +59,7 @@ HeroView* MakeHero(engine::Node* parent, const std::string& name, const std::str
   auto* card = UI::MakePanel(root, "Card", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.20f, 0.15f, 0.22f, 1});
   auto* button = card->GetNode()->AddComponent<Zuvo::MenuButton>();
   button->targetGraphic = card;
+  AddConfirmSound(card->GetNode());
   button->selectOnHover = false;  // a hero is chosen by a click, never by passing over it
   hero->selectionButton = button;
   auto* image = UI::MakePanel(root, "Portrait", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, size, UI::Palette::Light);

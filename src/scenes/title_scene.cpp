@@ -1,5 +1,7 @@
 // The title screen: the game's name, its emblem and the menu, with the credits over it, and a
 // line at the top the title state fills when the save had to keep a damaged file aside.
+#include "audio/audio_event_ref.h"
+#include "audio/play_audio_event.h"
 #include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/render/sprite.h"
@@ -30,6 +32,20 @@ constexpr engine::Vec2 BUTTON_SIZE{520, 64};
 constexpr float BUTTON_STEP = 72;  // from one button's centre to the next
 }  // namespace
 
+Zuvo::Menu* AddMenu(engine::Node* node) {
+  auto* menu = node->AddComponent<Zuvo::Menu>();
+  menu->navigationAudio = std::make_shared<Zuvo::AudioEventRef>("UI_NAVIGATE");
+  return menu;
+}
+
+void AddConfirmSound(engine::Node* node) {
+  auto* sound = node->AddComponent<Zuvo::PlayAudioEvent>();
+  sound->audioEvent = std::make_shared<Zuvo::AudioEventRef>("UI_CONFIRM");
+  sound->onEnable = false;
+  sound->onClick = true;
+  sound->onSubmit = true;
+}
+
 Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name, const std::string& term,
                                   Zuvo::ButtonID id, engine::Vec2 position, engine::Vec2 size, int fontSize) {
   auto* image = UI::MakePanel(parent, name, UI::Anchors::Point(0.5f, 0.5f), position, size, UI::Palette::Light);
@@ -47,6 +63,7 @@ Zuvo::MenuButton* MakeTitleButton(engine::Node* parent, const std::string& name,
   press->target = image->GetNode()->GetComponent<engine::ui::RectTransform>();
   press->pressLocalScale = 1.08f;
   image->GetNode()->AddComponent<Zuvo::SelectionNotifier>();
+  AddConfirmSound(image->GetNode());
   return button;
 }
 
@@ -68,7 +85,7 @@ ViewTitle* BuildTitleView(engine::Node* canvas) {
   engine::Node* root = UI::MakeRect(canvas, "TitleView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* view = root->AddComponent<ViewTitle>();
   engine::Node* menuNode = UI::MakeRect(root, "Menu", UI::Anchors::Point(0.5f, 0.5f), {0, -85}, {0, 0});
-  view->menu = menuNode->AddComponent<Zuvo::Menu>();
+  view->menu = AddMenu(menuNode);
   view->menuGroup = menuNode->AddComponent<engine::ui::CanvasGroup>();
   // Entries top to bottom; the menu links whatever buttons it finds. How to play and the credits
   // are views in `subViews`; the options panel opens by itself on its button; the achievements
@@ -135,7 +152,7 @@ CreditsView* BuildCreditsView(engine::Node* canvas) {
   CreditLine(card, "Thanks", Translate("CREDITS_THANKS"), 34, body, y);
 
   engine::Node* backRow = UI::MakeRect(card, "BackRow", UI::Anchors::Point(0.5f, 0), {0, 80}, {0, 0});
-  backRow->AddComponent<Zuvo::Menu>();
+  AddMenu(backRow);
   view->backButton = MakeTitleButton(backRow, "Back", "CREDITS_BACK", Zuvo::ButtonID::NONE, {0, 0});
   AddSelectionFrame(backRow, {view->backButton});
   content->SetActive(false);

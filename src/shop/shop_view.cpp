@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/audio_event_manager.h"
+#include "audio/music_manager.h"
 #include "core/game.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
@@ -92,6 +94,9 @@ void ShopView::OnSetVisible(bool visible) {
     _shownFrame = engine::Time::FrameCount();  // the press that opened the shop does not also buy
     RefreshView();
     SelectSlot({Shop::Side::Buy, 0});
+    if (auto* music = Zuvo::MusicManager::Get()) _music.Begin(music->musics.shop);
+  } else {
+    _music.End();
   }
   if (auto* in = Inputs()) in->ClearInputs();
 }
@@ -211,11 +216,13 @@ void ShopView::SellItem(int index) {
 
 void ShopView::AfterAction(Shop::Result result) {
   if (result == Shop::Result::Bought || result == Shop::Result::Sold) {
+    Zuvo::AudioEventManager::PlayEvent("SHOP_BUY");
     RefreshView();
     SelectSlot(_shop->Selected());
     return;
   }
-  // A refusal keeps the selection and says why on the description line.
+  // A refusal keeps the selection, bumps and says why on the description line.
+  if (result != Shop::Result::Nothing) Zuvo::AudioEventManager::PlayEvent("SHOP_REFUSE");
   SetText(descriptionText, engine::Localization::Translate(_shop->DescriptionTerm()));
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/music_override.h"
 #include "input/i_input_manager.h"
 #include "input/input_action.h"
 #include "shop/item_db.h"
@@ -88,6 +89,7 @@ class ShopView : public View {
   void OnSetVisible(bool visible) override;
 
  private:
+  Zuvo::MusicOverride _music;
   Save* TheSave() const;
   Zuvo::IInputManager<InputAction>* Inputs() const;
   void Wire();

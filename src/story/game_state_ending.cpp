@@ -1,5 +1,6 @@
 #include "story/game_state_ending.h"
 
+#include "audio/music_manager.h"
 #include "core/game.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -20,6 +21,10 @@ void GameStateEnding::Enter() {
   view = nullptr;
   View::binder.InjectAll(*this);
   if (view) view->SetVisible(true);
+  if (auto* music = Zuvo::MusicManager::Get()) {
+    music->UseDefaultMusicMix(false);
+    music->PlayMusic(music->musics.storyOutro);
+  }
   if (auto* events = engine::ui::EventSystem::Current()) events->SetSelectedGameObject(nullptr);
   if (!_listening) {
     Zuvo::EventDispatcher::Global().AddListener(this, &GameStateEnding::EndingFinished);
@@ -29,6 +34,7 @@ void GameStateEnding::Enter() {
 
 void GameStateEnding::Exit() {
   if (!_listening) return;
+  if (auto* music = Zuvo::MusicManager::Get()) music->StopMusic();
   Zuvo::EventDispatcher::Global().RemoveListener(this, &GameStateEnding::EndingFinished);
   _listening = false;
 }

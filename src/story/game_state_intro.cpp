@@ -1,5 +1,6 @@
 #include "story/game_state_intro.h"
 
+#include "audio/music_manager.h"
 #include "core/cvar_list.h"
 #include "core/game.h"
 #include "engine/ui/event_system.h"
@@ -14,6 +15,7 @@ void GameStateIntro::Enter() {
   view = nullptr;  // the scene is built afresh at each visit
   View::binder.InjectAll(*this);
   if (view) view->SetVisible(true);
+  if (auto* music = Zuvo::MusicManager::Get()) music->PlayMusic(music->musics.storyIntro);
   // Pages turn on the game's own actions; no button takes a submit behind them.
   if (auto* events = engine::ui::EventSystem::Current()) events->SetSelectedGameObject(nullptr);
   if (!_listening) {

@@ -2,6 +2,7 @@
 
 #include "achievements/achievements.h"
 #include "achievements/achievements_view.h"
+#include "audio/music_manager.h"
 #include "core/game.h"
 #include "core/quest.h"
 #include "engine/engine.h"
@@ -35,6 +36,7 @@ void GameStateTitle::Enter() {
     _listening = true;
   }
   if (auto* quests = Game::models.Find<QuestStateModel>()) quests->currentQuest = nullptr;
+  if (auto* music = Zuvo::MusicManager::Get()) music->PlayMusic(music->musics.title);
   if (const std::optional<SaveNotice> notice = _game->save.TakeNotice()) {
     std::string text = engine::Localization::Translate(notice->fromBackup ? "TITLE_SAVE_KEPT_ASIDE_BACKUP"
                                                                           : "TITLE_SAVE_KEPT_ASIDE_NEW_GAME");
@@ -46,6 +48,7 @@ void GameStateTitle::Enter() {
 
 void GameStateTitle::Exit() {
   Leave();
+  if (auto* music = Zuvo::MusicManager::Get()) music->StopMusic();
   ShowSaveNotice("");
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "audio/audio_event_manager.h"
+#include "audio/music_manager.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/render/sprite.h"
@@ -78,6 +80,12 @@ void DialogView::Update() {
     const float dt = engine::Time::UnscaledDeltaTime();
     typewriter.Update(dt >= 0.1f ? 1.0f / 60.0f : dt);
     ShowTyped();
+    // A soft blip every few letters while the line types.
+    _blipClock += dt >= 0.1f ? 1.0f / 60.0f : dt;
+    if (_blipClock >= BLIP_INTERVAL && !typewriter.IsFinished()) {
+      _blipClock = 0;
+      Zuvo::AudioEventManager::PlayEvent("DIALOG_BLIP");
+    }
   }
   if (!_playing || engine::Time::FrameCount() == _startFrame) return;
   const bool ok = inputs && inputs->GetActionStart(InputAction::UI_OK);
@@ -91,7 +99,15 @@ void DialogView::OnDisable() {
 }
 
 void DialogView::OnSetVisible(bool visible) {
-  if (visible) return;
+  if (visible) {
+    Zuvo::AudioEventManager::PlayEvent("DIALOG_OPEN");
+    if (auto* music = Zuvo::MusicManager::Get()) music->UseDialogMusicMix();
+    _mixed = true;
+    _blipClock = 0;
+    return;
+  }
+  if (std::exchange(_mixed, false))
+    if (auto* music = Zuvo::MusicManager::Get()) music->UseDefaultMusicMix(false);
   typewriter.Clear();
   ShowTyped();
 }

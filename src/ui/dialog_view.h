@@ -53,6 +53,7 @@ class DialogView : public View {
   const Story& GetStory() const { return _story; }
 
  protected:
+  static constexpr float BLIP_INTERVAL = 0.09f;
   void Update() override;
   void OnDisable() override;
   void OnSetVisible(bool visible) override;
@@ -66,4 +67,6 @@ class DialogView : public View {
   std::function<void()> _onFinished;
   // A dialog started by a press does not take that same press as its first.
   long long _startFrame = -1;
+  bool _mixed = false;   // the dialog mix is on for this showing
+  float _blipClock = 0;  // seconds of typing since the last blip
 };

@@ -1,5 +1,6 @@
 #include "ui/menu.h"
 
+#include "audio/audio_event.h"
 #include "engine/audio/audio_source.h"
 #include "engine/node.h"
 #include "engine/ui/selectable.h"
@@ -68,8 +69,7 @@ void Menu::Select(int index) {
 
 void Menu::SelectionChanged(bool isSelected) {
   if (!isSelected || _noNavigationAudio || !_source || !navigationAudio) return;
-  if (_source->Clip() != navigationAudio) _source->SetClip(navigationAudio);
-  _source->Play();
+  navigationAudio->Play(_source);
 }
 
 }  // namespace Zuvo

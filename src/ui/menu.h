@@ -11,18 +11,19 @@
 #include "ui/i_zuvo_selectable.h"
 
 namespace engine {
-class AudioClip;
 class AudioSource;
 }  // namespace engine
 
 namespace Zuvo {
+
+class AudioEvent;
 
 class Menu : public engine::Component {
  public:
   bool loop = true;
   bool vertical = true;
   // Played on the menu's own audio source when the player moves the selection.
-  std::shared_ptr<const engine::AudioClip> navigationAudio;
+  std::shared_ptr<const AudioEvent> navigationAudio;
 
   // Before the menu has started: the control it will select at the start. After: selects it
   // now. An index outside the controls selects nothing.

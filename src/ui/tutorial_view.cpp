@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/music_manager.h"
 #include "engine/node.h"
 #include "engine/ui/text.h"
 #include "ui/menu_button.h"
@@ -33,10 +34,12 @@ void TutorialView::ShowPage(int index) {
 
 void TutorialView::OnSetVisible(bool shown) {
   if (shown) {
+    if (auto* music = Zuvo::MusicManager::Get()) _music.Begin(music->musics.tuto);
     ShowPage(0);
     if (backButton) backButton->Select();
     return;
   }
+  _music.End();
   if (inputsToClear) inputsToClear->ClearInputs();
 }
 

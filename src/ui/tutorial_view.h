@@ -5,6 +5,7 @@
 // closes it, and the screen below takes the focus again.
 #include <vector>
 
+#include "audio/music_override.h"
 #include "engine/event.h"
 #include "input/direction.h"
 #include "input/input_action.h"
@@ -50,6 +51,7 @@ class TutorialView : public View {
   void OnSetVisible(bool shown) override;
 
  private:
+  Zuvo::MusicOverride _music;
   int _page = 0;
   Zuvo::Direction4 _lastMove = Zuvo::Direction4::None;
   engine::Event<>::Token _backToken = 0, _previousToken = 0, _nextToken = 0;

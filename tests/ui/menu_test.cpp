@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
+#include "audio/audio_event.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/rect_transform.h"
 #include "toolkit/event_dispatcher.h"
@@ -16,9 +16,11 @@ namespace {
 
 using engine::ui::Selectable;
 
-std::shared_ptr<const engine::AudioClip> Beep() {
-  return std::make_shared<engine::AudioClip>(
-      engine::AudioClip::FromMono("beep", std::vector<float>(engine::AUDIO_SAMPLE_RATE / 2, 0.1f)));
+std::shared_ptr<const Zuvo::AudioEvent> Beep() {
+  auto beep = std::make_shared<Zuvo::AudioEventBasic>();
+  beep->clip = Zuvo::AudioClipRef(std::make_shared<engine::AudioClip>(
+      engine::AudioClip::FromMono("beep", std::vector<float>(engine::AUDIO_SAMPLE_RATE / 2, 0.1f))));
+  return beep;
 }
 
 class MenuTest : public ui_testing::UiTest {

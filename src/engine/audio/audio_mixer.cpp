@@ -24,13 +24,29 @@ void AudioMixer::AddGroup(const std::string& name, float volume) {
   }
   _names.push_back(name);
   _volumes.push_back(ClampVolume(volume));
+  _gains.push_back(1);
 }
 
 bool AudioMixer::HasGroup(const std::string& name) const { return Find(name) >= 0; }
 
 float AudioMixer::GroupVolume(const std::string& name) const {
   const int i = Find(name);
-  return i >= 0 ? _volumes[static_cast<size_t>(i)] : 1.0f;
+  return i >= 0 ? _volumes[static_cast<size_t>(i)] * _gains[static_cast<size_t>(i)] : 1.0f;
+}
+
+void AudioMixer::SetGroupGain(const std::string& name, float gain) {
+  if (!HasGroup(name)) AddGroup(name, 1);
+  _gains[static_cast<size_t>(Find(name))] = ClampVolume(gain);
+}
+
+float AudioMixer::GroupGain(const std::string& name) const {
+  const int i = Find(name);
+  return i >= 0 ? _gains[static_cast<size_t>(i)] : 1.0f;
+}
+
+void AudioMixer::Merge(const AudioMixer& other) {
+  for (size_t i = 0; i < other._names.size(); ++i) AddGroup(other._names[i], other._volumes[i]);
+  for (auto& [name, levels] : other._snapshots) AddSnapshot(name, levels);
 }
 
 void AudioMixer::SetGroupVolume(const std::string& name, float volume) {

@@ -1,7 +1,9 @@
 #pragma once
 // Named groups of sounds with a volume each ("Music", "Sfx"), and named snapshots: a volume
 // per group that the mixer can glide to over a given time, on the unscaled clock (a dialog
-// ducks the music even while the game is paused).
+// ducks the music even while the game is paused). Each group also has a gain that snapshots
+// never touch, for the player's own volume setting: a dialog ducks the music from wherever
+// the player set it, and going back to the default mix does not undo the player's choice.
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,8 +19,13 @@ class AudioMixer {
   // Adds a group, or sets its volume if it exists. Volumes are clamped to [0, 1].
   void AddGroup(const std::string& name, float volume = 1);
   bool HasGroup(const std::string& name) const;
-  // 1 for the empty name (sounds routed nowhere) and for unknown groups.
+  // The group's volume times its gain: what its sounds are scaled by. 1 for the empty name
+  // (sounds routed nowhere) and for unknown groups.
   float GroupVolume(const std::string& name) const;
+  // The gain kept apart from the snapshots, 1 by default; clamped to [0, 1]. An unknown group
+  // is made with volume 1.
+  void SetGroupGain(const std::string& name, float gain);
+  float GroupGain(const std::string& name) const;
   // An unknown group logs a warning.
   void SetGroupVolume(const std::string& name, float volume);
   const std::vector<std::string>& GroupNames() const { return _names; }
@@ -26,6 +33,10 @@ class AudioMixer {
   // A snapshot naming an unknown group logs a warning and that level is left out.
   void AddSnapshot(const std::string& name, const Levels& levels);
   bool HasSnapshot(const std::string& name) const;
+  const std::vector<std::pair<std::string, Levels>>& Snapshots() const { return _snapshots; }
+  // Adds `other`'s groups (their volumes, not their gains) and snapshots to this mixer, keeping
+  // the gains already set here: content read after the player's settings were applied.
+  void Merge(const AudioMixer& other);
   // Glides every group the snapshot names from its current volume to the snapshot's over
   // `seconds` (at once when 0 or less). An unknown name logs a warning and changes nothing.
   bool TransitionToSnapshot(const std::string& name, float seconds);
@@ -47,6 +58,7 @@ class AudioMixer {
   };
   std::vector<std::string> _names;
   std::vector<float> _volumes;
+  std::vector<float> _gains;
   std::vector<std::pair<std::string, Levels>> _snapshots;
   std::string _current;
   std::vector<Glide> _glides;
