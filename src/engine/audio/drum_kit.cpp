@@ -35,11 +35,11 @@ std::map<char, DrumPatch> MakeKit() {
   using W = SynthWave;
   std::map<char, DrumPatch> kit;
   // Kick: a sine that drops fast from a knock to a thud, with a click on top.
-  kit['k'].layers = {Layer(Hit(W::Sine, 0.22f), 160, 45, 0.22f, 1.0f),
-                     Layer(Hit(W::Noise, 0.006f, 0.0005f, 6000), 8000, 0, 0.006f, 0.35f)};
+  kit['k'].layers = {Layer(Hit(W::Sine, 0.22f), 160, 45, 0.22f, 0.6f),
+                     Layer(Hit(W::Noise, 0.006f, 0.0005f, 6000), 8000, 0, 0.006f, 0.2f)};
   // Snare: a short tone for the head, bright noise for the wires.
-  kit['s'].layers = {Layer(Hit(W::Triangle, 0.07f), 210, 160, 0.07f, 0.55f),
-                     Layer(Hit(W::Noise, 0.16f, 0.001f, 9000), 14000, 0, 0.16f, 0.65f)};
+  kit['s'].layers = {Layer(Hit(W::Triangle, 0.07f), 210, 160, 0.07f, 0.35f),
+                     Layer(Hit(W::Noise, 0.16f, 0.001f, 9000), 14000, 0, 0.16f, 0.45f)};
   // Hats: very fast noise, short closed and long open.
   kit['h'].layers = {Layer(Hit(W::Noise, 0.035f), 22000, 0, 0.035f, 0.45f)};
   kit['o'].layers = {Layer(Hit(W::Noise, 0.3f), 22000, 0, 0.3f, 0.38f)};
@@ -48,13 +48,13 @@ std::map<char, DrumPatch> MakeKit() {
     kit['c'].layers.push_back(Layer(Hit(W::Noise, 0.008f, 0.001f, 5000), 9000, 0, 0.008f, 0.7f, 0.011f * i));
   kit['c'].layers.push_back(Layer(Hit(W::Noise, 0.13f, 0.001f, 4500), 9000, 0, 0.13f, 0.55f, 0.033f));
   // Toms: pitched skins that sag a little.
-  kit['t'].layers = {Layer(Hit(W::Sine, 0.32f), 125, 80, 0.32f, 0.9f),
-                     Layer(Hit(W::Noise, 0.02f, 0.001f, 3000), 4000, 0, 0.02f, 0.2f)};
-  kit['m'].layers = {Layer(Hit(W::Sine, 0.24f), 230, 160, 0.24f, 0.8f),
-                     Layer(Hit(W::Noise, 0.02f, 0.001f, 4000), 5000, 0, 0.02f, 0.2f)};
+  kit['t'].layers = {Layer(Hit(W::Sine, 0.32f), 125, 80, 0.32f, 0.6f),
+                     Layer(Hit(W::Noise, 0.02f, 0.001f, 3000), 4000, 0, 0.02f, 0.12f)};
+  kit['m'].layers = {Layer(Hit(W::Sine, 0.24f), 230, 160, 0.24f, 0.6f),
+                     Layer(Hit(W::Noise, 0.02f, 0.001f, 4000), 5000, 0, 0.02f, 0.12f)};
   // Woodblock: a hollow knock, two short tones that do not fit a harmonic series.
-  kit['w'].layers = {Layer(Hit(W::Sine, 0.06f), 820, 780, 0.06f, 0.7f),
-                     Layer(Hit(W::Triangle, 0.03f), 1380, 0, 0.03f, 0.25f)};
+  kit['w'].layers = {Layer(Hit(W::Sine, 0.06f), 820, 780, 0.06f, 0.55f),
+                     Layer(Hit(W::Triangle, 0.03f), 1380, 0, 0.03f, 0.2f)};
   // Shaker: soft noise that swells in and out.
   kit['x'].layers = {Layer(Hit(W::Noise, 0.05f, 0.018f, 8000), 16000, 0, 0.07f, 0.4f)};
   // Guiro: a rasp of ticks scraped ever faster.
@@ -66,12 +66,12 @@ std::map<char, DrumPatch> MakeKit() {
   // Water drop: a quick blip that falls.
   kit['d'].layers = {Layer(Hit(W::Sine, 0.08f, 0.002f), 1500, 450, 0.08f, 0.6f)};
   // Bell: a ping with the clashing overtones of metal, the high ones dying first.
-  kit['b'].layers = {Layer(Hit(W::Sine, 0.7f), 1320, 0, 0.7f, 0.5f), Layer(Hit(W::Sine, 0.35f), 3643, 0, 0.35f, 0.2f),
-                     Layer(Hit(W::Sine, 0.12f), 7128, 0, 0.12f, 0.08f)};
+  kit['b'].layers = {Layer(Hit(W::Sine, 0.7f), 1320, 0, 0.7f, 0.4f), Layer(Hit(W::Sine, 0.35f), 3643, 0, 0.35f, 0.16f),
+                     Layer(Hit(W::Sine, 0.12f), 7128, 0, 0.12f, 0.06f)};
   // Timpani: a low boom with a pitch, its fifth above, and the mallet's thump.
-  kit['p'].layers = {Layer(Hit(W::Sine, 1.0f, 0.003f), 98, 92, 1.0f, 0.9f),
-                     Layer(Hit(W::Sine, 0.5f, 0.003f), 147, 140, 0.5f, 0.3f),
-                     Layer(Hit(W::Noise, 0.03f, 0.001f, 700), 900, 0, 0.03f, 0.3f)};
+  kit['p'].layers = {Layer(Hit(W::Sine, 1.0f, 0.003f), 98, 92, 1.0f, 0.55f),
+                     Layer(Hit(W::Sine, 0.5f, 0.003f), 147, 140, 0.5f, 0.18f),
+                     Layer(Hit(W::Noise, 0.03f, 0.001f, 700), 900, 0, 0.03f, 0.18f)};
   return kit;
 }
 

@@ -110,6 +110,7 @@ void Run(const Instrument& in, const ToneNote& n, const ToneOutput& output, int6
   // A one-pole low-pass: gentle, 6 dB an octave above the cutoff.
   const float smooth = in.cutoff > 0 ? 1 - std::exp(-2 * std::numbers::pi_v<float> * in.cutoff / AUDIO_SAMPLE_RATE) : 1;
   const bool filteredOn = in.cutoff > 0;
+  const float keep = 1 - smooth, keep2 = keep * keep, keep3 = keep2 * keep, keep4 = keep2 * keep2;
   float filtered = 0;
   Oscillator a, b;
   a.seed = n.seed ? n.seed : 1;
@@ -134,8 +135,21 @@ void Run(const Instrument& in, const ToneNote& n, const ToneOutput& output, int6
     float block[BLOCK] = {};
     Fill<W>(a, block, len, dutyPhase);
     if constexpr (DETUNED) Fill<W>(b, block, len, dutyPhase);
-    if (filteredOn)
-      for (int i = 0; i < len; ++i) block[i] = filtered += smooth * (block[i] - filtered);
+    if (filteredOn) {
+      // y[n] = c y[n-1] + a x[n], four samples a step, so that each step waits on one
+      // multiply-add of the one before rather than four.
+      int i = 0;
+      for (; i + 4 <= len; i += 4) {
+        const float x0 = smooth * block[i], x1 = smooth * block[i + 1], x2 = smooth * block[i + 2],
+                    x3 = smooth * block[i + 3];
+        block[i] = keep * filtered + x0;
+        block[i + 1] = keep2 * filtered + keep * x0 + x1;
+        block[i + 2] = keep3 * filtered + keep2 * x0 + keep * x1 + x2;
+        filtered = keep4 * filtered + keep3 * x0 + keep2 * x1 + keep * x2 + x3;
+        block[i + 3] = filtered;
+      }
+      for (; i < len; ++i) block[i] = filtered = keep * filtered + smooth * block[i];
+    }
     float* o = output.out + start * output.channels;
     if (output.channels == 2) {
       for (int i = 0; i < len; ++i) {
