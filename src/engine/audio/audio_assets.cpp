@@ -4,6 +4,8 @@
 
 #include "base/static_state.h"
 #include "engine/audio/synth.h"
+#include "engine/audio/tune_reader.h"
+#include "engine/audio/tune_renderer.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/resources.h"
@@ -27,6 +29,15 @@ std::shared_ptr<const AudioClip> Read(const std::string& path, const char* exten
   if (ext == ".json") {
     std::optional<Json> json = Resources::LoadJson(path);
     if (!json) return nullptr;  // the loader named the file and the fault
+    if (TuneReader::IsTune(*json)) {
+      Tune tune;
+      if (!TuneReader::FromJson(*json, file, tune, error)) {
+        Log::Error("{0}", error);
+        return nullptr;
+      }
+      *clip = TuneRenderer::RenderClip(tune, BaseName(path));
+      return clip;
+    }
     SynthSound sound;
     if (!Synth::FromJson(*json, file, sound, error)) {
       Log::Error("{0}", error);

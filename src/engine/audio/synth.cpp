@@ -1,8 +1,10 @@
 #include "engine/audio/synth.h"
 
+#include "engine/audio/synth_fields.h"
+#include "engine/audio/tone.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <fmt/format.h>
 
@@ -12,63 +14,56 @@ namespace {
 
 constexpr float MAX_SOUND_SECONDS = 600;  // a bad file must not allocate without bound
 
-float Envelope(const SynthNote& n, float t) {
-  float a = std::max(n.attack, 0.0f), d = std::max(n.decay, 0.0f), r = std::max(n.release, 0.0f);
-  // Envelope segments longer than the note share it in proportion.
-  if (const float total = a + d + r; total > n.duration && total > 0) {
+// The note as an instrument playing a tone. A sound effect's `duration` includes its release,
+// and envelope segments longer than the note share it in proportion.
+std::pair<Instrument, ToneNote> AsTone(const SynthNote& n) {
+  Instrument in;
+  in.wave = n.wave;
+  in.attack = std::max(n.attack, 0.0f);
+  in.decay = std::max(n.decay, 0.0f);
+  in.sustain = std::clamp(n.sustain, 0.0f, 1.0f);
+  in.release = std::max(n.release, 0.0f);
+  if (const float total = in.attack + in.decay + in.release; total > n.duration && total > 0) {
     const float k = n.duration / total;
-    a *= k, d *= k, r *= k;
+    in.attack *= k, in.decay *= k, in.release *= k;
   }
-  const float sustain = std::clamp(n.sustain, 0.0f, 1.0f);
-  float level;
-  if (t < a)
-    level = t / a;
-  else if (t < a + d)
-    level = 1 - (1 - sustain) * (t - a) / d;
-  else
-    level = sustain;
-  const float untilEnd = n.duration - t;
-  if (r > 0 && untilEnd < r) level *= std::max(untilEnd, 0.0f) / r;
-  return level;
+  in.duty = std::clamp(n.duty, 0.01f, 0.99f);
+  in.dutySweep = n.dutySweep;
+  in.vibrato = n.vibrato;
+  in.arpeggio = n.arpeggio;
+  in.slide = n.slide;
+  in.detune = n.detune;
+  in.cutoff = n.cutoff;
+  in.echo = n.echo;
+  in.volume = n.volume;
+  ToneNote tone;
+  tone.hz = n.frequency;
+  tone.hzEnd = n.frequencyEnd;
+  tone.glideSeconds = n.duration;
+  tone.held = n.duration - in.release;
+  tone.seed = n.seed ? n.seed : 1;
+  return {std::move(in), tone};
 }
 
-// Small, fast and the same on every machine.
-uint32_t XorShift(uint32_t& s) {
-  s ^= s << 13;
-  s ^= s >> 17;
-  s ^= s << 5;
-  return s;
+float NoteEnd(const SynthNote& n) {
+  return std::max(n.start, 0.0f) + std::max(n.duration, 0.0f) + AsTone(n).first.EchoTail();
 }
 
 void RenderNote(const SynthNote& n, std::vector<float>& out) {
   if (!(n.duration > 0) || !(n.frequency > 0)) return;
-  const int64_t first = std::llround(static_cast<double>(std::max(n.start, 0.0f)) * AUDIO_SAMPLE_RATE);
-  const int64_t count = std::llround(static_cast<double>(n.duration) * AUDIO_SAMPLE_RATE);
-  const float glide = n.frequencyEnd > 0 ? n.frequencyEnd / n.frequency : 1;
-  const float duty = std::clamp(n.duty, 0.01f, 0.99f);
-  uint32_t seed = n.seed ? n.seed : 1;
-  double phase = 0;
-  float noise = 0;
-  for (int64_t i = 0; i < count && first + i < static_cast<int64_t>(out.size()); ++i) {
-    const float t = static_cast<float>(i) / AUDIO_SAMPLE_RATE;
-    const float hz = glide == 1 ? n.frequency : n.frequency * std::pow(glide, t / n.duration);
-    const double before = phase;
-    phase += hz / AUDIO_SAMPLE_RATE;
-    phase -= std::floor(phase);
-    float v = 0;
-    switch (n.wave) {
-      case SynthWave::Sine: v = static_cast<float>(std::sin(2 * std::numbers::pi * phase)); break;
-      case SynthWave::Square: v = phase < duty ? 1.0f : -1.0f; break;
-      case SynthWave::Triangle: v = static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase); break;
-      case SynthWave::Saw: v = static_cast<float>(2 * phase - 1); break;
-      case SynthWave::Noise:
-        // A new random level each period: the frequency sets how rough the noise sounds.
-        if (i == 0 || phase < before) noise = static_cast<float>(XorShift(seed)) / 2147483648.0f - 1.0f;
-        v = noise;
-        break;
-    }
-    out[static_cast<size_t>(first + i)] += v * n.volume * Envelope(n, t);
-  }
+  const auto first =
+      static_cast<size_t>(std::llround(static_cast<double>(std::max(n.start, 0.0f)) * AUDIO_SAMPLE_RATE));
+  if (first >= out.size()) return;
+  const auto [instrument, tone] = AsTone(n);
+  const auto room = static_cast<int64_t>(out.size() - first);
+  if (!instrument.HasEcho()) return RenderTone(instrument, tone, out.data() + first, room);
+  // The echo repeats this note alone, so it runs on a buffer of its own.
+  const int64_t heard = std::min<int64_t>(
+      room, std::llround(static_cast<double>(n.duration + instrument.EchoTail()) * AUDIO_SAMPLE_RATE));
+  std::vector<float> note(static_cast<size_t>(heard), 0.0f);
+  RenderTone(instrument, tone, note.data(), heard);
+  ApplyEcho(instrument.echo, note.data(), heard);
+  for (size_t i = 0; i < note.size(); ++i) out[first + i] += note[i];
 }
 
 }  // namespace
@@ -77,8 +72,7 @@ std::vector<float> Synth::RenderMono(const SynthSound& sound) {
   float length = sound.length;
   if (!(length > 0)) {
     length = 0;
-    for (const SynthNote& n : sound.notes)
-      length = std::max(length, std::max(n.start, 0.0f) + std::max(n.duration, 0.0f));
+    for (const SynthNote& n : sound.notes) length = std::max(length, NoteEnd(n));
   }
   length = std::min(length, MAX_SOUND_SECONDS);
   std::vector<float> out(static_cast<size_t>(std::llround(static_cast<double>(length) * AUDIO_SAMPLE_RATE)), 0.0f);
@@ -111,52 +105,31 @@ bool Synth::NoteFrequency(const std::string& note, float& hz) {
 
 namespace {
 
-bool ReadNumber(const Json& obj, const char* key, float lo, float hi, float& out, const std::string& where,
-                std::string& error) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return true;
-  if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < lo || it->get<double>() > hi)
-    return error = where + ": \"" + key + "\" must be a number from " + fmt::format("{}", lo) + " to " +
-                   fmt::format("{}", hi),
-           false;
-  out = it->get<float>();
-  return true;
-}
-
 bool ReadNote(const Json& j, const std::string& where, float beat, SynthNote& n, std::string& error) {
   if (!j.is_object()) return error = where + ": a note must be an object", false;
-  if (auto it = j.find("wave"); it != j.end()) {
-    static constexpr std::pair<const char*, SynthWave> kWaves[] = {{"sine", SynthWave::Sine},
-                                                                   {"square", SynthWave::Square},
-                                                                   {"triangle", SynthWave::Triangle},
-                                                                   {"saw", SynthWave::Saw},
-                                                                   {"noise", SynthWave::Noise}};
-    const auto* w = std::find_if(std::begin(kWaves), std::end(kWaves),
-                                 [&](auto& p) { return it->is_string() && it->get<std::string>() == p.first; });
-    if (w == std::end(kWaves)) return error = where + ": \"wave\" must be sine, square, triangle, saw or noise", false;
-    n.wave = w->second;
-  }
+  // The instrument fields, read over the note's own defaults.
+  Instrument in;
+  in.wave = n.wave, in.attack = n.attack, in.decay = n.decay, in.sustain = n.sustain, in.release = n.release;
+  in.duty = n.duty, in.volume = n.volume;
+  if (!ReadInstrument(j, where, in, error)) return false;
+  n.wave = in.wave, n.attack = in.attack, n.decay = in.decay, n.sustain = in.sustain, n.release = in.release;
+  n.duty = in.duty, n.volume = in.volume, n.dutySweep = in.dutySweep, n.vibrato = in.vibrato;
+  n.arpeggio = in.arpeggio, n.slide = in.slide, n.detune = in.detune, n.cutoff = in.cutoff, n.echo = in.echo;
   // A pitch in hertz or as a note name.
   auto pitch = [&](const char* key, float& hz) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_string()) return ReadNumber(j, key, 1, 20000, hz, where, error);
+    if (it == j.end() || !it->is_string()) return ReadSynthNumber(j, key, 1, 20000, hz, where, error);
     if (!Synth::NoteFrequency(it->get<std::string>(), hz))
       return error = where + ": \"" + key + "\" must be a note such as \"A4\" or \"C#5\"", false;
     return true;
   };
   if (!pitch("freq", n.frequency) || !pitch("freqEnd", n.frequencyEnd)) return false;
-  if (!ReadNumber(j, "start", 0, MAX_SOUND_SECONDS, n.start, where, error) ||
-      !ReadNumber(j, "duration", 0, MAX_SOUND_SECONDS, n.duration, where, error) ||
-      !ReadNumber(j, "volume", 0, 4, n.volume, where, error) ||
-      !ReadNumber(j, "attack", 0, 60, n.attack, where, error) ||
-      !ReadNumber(j, "decay", 0, 60, n.decay, where, error) ||
-      !ReadNumber(j, "sustain", 0, 1, n.sustain, where, error) ||
-      !ReadNumber(j, "release", 0, 60, n.release, where, error) ||
-      !ReadNumber(j, "duty", 0.01f, 0.99f, n.duty, where, error))
+  if (!ReadSynthNumber(j, "start", 0, MAX_SOUND_SECONDS, n.start, where, error) ||
+      !ReadSynthNumber(j, "duration", 0, MAX_SOUND_SECONDS, n.duration, where, error))
     return false;
   if (!j.contains("duration")) return error = where + ": \"duration\" is required", false;
   float seed = static_cast<float>(n.seed);
-  if (!ReadNumber(j, "seed", 1, 16777216, seed, where, error)) return false;
+  if (!ReadSynthNumber(j, "seed", 1, 16777216, seed, where, error)) return false;
   n.seed = static_cast<uint32_t>(seed);
   n.start *= beat;
   n.duration *= beat;
@@ -169,9 +142,9 @@ bool Synth::FromJson(const Json& json, const std::string& source, SynthSound& ou
   if (!json.is_object()) return error = source + ": a synth sound must be an object", false;
   SynthSound sound;
   float bpm = 60;  // without a tempo, beats are seconds
-  if (!ReadNumber(json, "bpm", 1, 1000, bpm, source, error) ||
-      !ReadNumber(json, "volume", 0, 4, sound.volume, source, error) ||
-      !ReadNumber(json, "length", 0, MAX_SOUND_SECONDS, sound.length, source, error))
+  if (!ReadSynthNumber(json, "bpm", 1, 1000, bpm, source, error) ||
+      !ReadSynthNumber(json, "volume", 0, 4, sound.volume, source, error) ||
+      !ReadSynthNumber(json, "length", 0, MAX_SOUND_SECONDS, sound.length, source, error))
     return false;
   const float beat = 60.0f / bpm;
   sound.length *= beat;

@@ -1,18 +1,19 @@
 #pragma once
-// The game's own small synthesizer, so that sounds and tunes can live in content as readable
+// The game's own small synthesizer, so that sound effects can live in content as readable
 // JSON rather than binary files. A sound is a list of notes; each note is one oscillator
-// (sine, square, triangle, saw or noise) with a pitch that may glide, and an
-// attack-decay-sustain-release envelope. Rendering is deterministic: noise comes from a seed.
+// (sine, square, triangle, saw or noise) with a pitch that may glide, an
+// attack-decay-sustain-release envelope and the instrument effects of instrument.h.
+// Rendering is deterministic: noise comes from a seed. Tunes (several voices written as note
+// strings) are read by tune_reader.h and rendered by tune_renderer.h.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/instrument.h"
 #include "engine/resources.h"
 
 namespace engine {
-
-enum class SynthWave { Sine, Square, Triangle, Saw, Noise };
 
 struct SynthNote {
   SynthWave wave = SynthWave::Square;
@@ -27,6 +28,14 @@ struct SynthNote {
   float release = 0.02f;  // seconds of fade at the end of the note
   float duty = 0.5f;      // square waves: the fraction of each period spent high
   uint32_t seed = 1;      // noise
+  // The instrument effects (instrument.h): none by default.
+  float dutySweep = 0;
+  Vibrato vibrato;
+  Arpeggio arpeggio;
+  float slide = 0;
+  float detune = 0;
+  float cutoff = 0;
+  Echo echo;
 };
 
 struct SynthSound {
