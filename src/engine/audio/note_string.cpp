@@ -117,7 +117,13 @@ class Reader {
           rest.remove_prefix(n);
         }
       }
-      if (!body.empty()) {
+      if (body == "|") {  // "|)x2": a bar line that ends a group
+        Item bar;
+        bar.kind = Item::Bar;
+        bar.barLine = ++barLines;
+        bar.token = "|";
+        items.push_back(bar);
+      } else if (!body.empty()) {
         Item note;
         note.token = token;
         if (!Note(body, token, duration, note)) return false;
@@ -229,7 +235,8 @@ class Reader {
     for (const Item& item : flat) {
       switch (item.kind) {
         case Item::Bar:
-          if (barStart >= 0 && std::fabs(at - barStart - _rules.beatsPerBar) > EPSILON)
+          // Two bar lines together (as where a group ends in one) make a double bar, not a bar.
+          if (barStart >= 0 && at - barStart > EPSILON && std::fabs(at - barStart - _rules.beatsPerBar) > EPSILON)
             return Fail(fmt::format("bar {} (ending at bar line {}, after \"{}\") has {} beats, not {} (beatsPerBar)",
                                     item.barLine - 1, item.barLine, last, Round(at - barStart), _rules.beatsPerBar));
           barStart = at;

@@ -1,7 +1,6 @@
 #include "engine/audio/tone.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -12,19 +11,9 @@ namespace engine {
 
 namespace {
 
-constexpr int BLOCK = 32;  // samples between updates of pitch, duty and envelope
-constexpr int SINE_BITS = 10;
+constexpr int BLOCK = 32;                     // samples between updates of pitch, duty and envelope
 constexpr double PHASE_STEPS = 4294967296.0;  // a whole period of the 32-bit phase
-
-const std::array<float, (1 << SINE_BITS) + 1>& SineTable() {
-  static const auto table = [] {
-    std::array<float, (1 << SINE_BITS) + 1> t{};
-    for (size_t i = 0; i < t.size(); ++i)
-      t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / (1 << SINE_BITS)));
-    return t;
-  }();
-  return table;
-}
+constexpr float TO_UNIT = 1.0f / 4294967296.0f;
 
 // Small, fast and the same on every machine.
 uint32_t XorShift(uint32_t& s) {
@@ -34,6 +23,15 @@ uint32_t XorShift(uint32_t& s) {
   return s;
 }
 
+float NoiseLevel(uint32_t& seed) { return static_cast<float>(XorShift(seed)) / 2147483648.0f - 1.0f; }
+
+// sin(2 pi s) for s in [-0.5, 0.5), within 0.001: a parabola, then a second one that corrects
+// it. Plain arithmetic, so a block of them vectorizes.
+inline float Sine(float s) {
+  const float y = 8 * s * (1 - 2 * std::fabs(s));
+  return 0.225f * (y * std::fabs(y) - y) + y;
+}
+
 struct Oscillator {
   uint32_t phase = 0;
   uint32_t step = 0;
@@ -41,27 +39,34 @@ struct Oscillator {
   float noise = 0;
 };
 
-// One sample of `wave` at the oscillator's phase, then the phase moves on.
+// Adds `len` samples of `wave` into `out`; the phase moves on. Within a block the step is
+// fixed, so each sample's phase is known at once and the loops carry no dependence (but noise,
+// which changes level whenever its phase wraps).
 template <SynthWave W>
-inline float Next(Oscillator& o, uint32_t dutyPhase, const float* sine) {
-  const uint32_t p = o.phase;
-  o.phase += o.step;
-  if constexpr (W == SynthWave::Sine) {
-    const uint32_t i = p >> (32 - SINE_BITS);
-    const float frac = static_cast<float>(p & ((1u << (32 - SINE_BITS)) - 1)) * (1.0f / (1u << (32 - SINE_BITS)));
-    return sine[i] + (sine[i + 1] - sine[i]) * frac;
-  } else if constexpr (W == SynthWave::Square) {
-    return p < dutyPhase ? 1.0f : -1.0f;
-  } else if constexpr (W == SynthWave::Triangle) {
-    const float x = static_cast<float>(p) * (1.0f / 4294967296.0f);
-    return x < 0.5f ? 4 * x - 1 : 3 - 4 * x;
-  } else if constexpr (W == SynthWave::Saw) {
-    return static_cast<float>(p) * (2.0f / 4294967296.0f) - 1;
+inline void Fill(Oscillator& o, float* out, int len, uint32_t dutyPhase) {
+  const uint32_t p0 = o.phase, step = o.step;
+  if constexpr (W == SynthWave::Noise) {
+    uint32_t p = p0;
+    for (int i = 0; i < len; ++i) {
+      out[i] += o.noise;
+      const uint32_t next = p + step;
+      if (next < p) o.noise = NoiseLevel(o.seed);
+      p = next;
+    }
   } else {
-    // A new random level each period: the frequency sets how rough the noise sounds.
-    if (o.phase < p) o.noise = static_cast<float>(XorShift(o.seed)) / 2147483648.0f - 1.0f;
-    return o.noise;
+    for (int i = 0; i < len; ++i) {
+      const uint32_t p = p0 + static_cast<uint32_t>(i) * step;
+      // The phase as -0.5 to 0.5 (signed, since that converts to float in one instruction);
+      // the second half of the period comes out negative, which is the same place.
+      const float s = static_cast<float>(static_cast<int32_t>(p)) * TO_UNIT;
+      if constexpr (W == SynthWave::Sine) out[i] += Sine(s);
+      if constexpr (W == SynthWave::Square)
+        out[i] += static_cast<int32_t>(p ^ 0x80000000u) < static_cast<int32_t>(dutyPhase ^ 0x80000000u) ? 1.0f : -1.0f;
+      if constexpr (W == SynthWave::Triangle) out[i] += 4 * std::fabs(s) - 1;
+      if constexpr (W == SynthWave::Saw) out[i] += 2 * s;
+    }
   }
+  o.phase = p0 + static_cast<uint32_t>(len) * step;
 }
 
 // The envelope's level `t` seconds into the note (before any release).
@@ -82,8 +87,7 @@ float PitchOffset(const Instrument& in, const ToneNote& n, float glideSemitones,
   float semis = in.slide * t;
   if (glideSemitones != 0) semis += glideSemitones * std::min(t / n.glideSeconds, 1.0f);
   if (in.vibrato.depth > 0 && t > in.vibrato.delay)
-    semis += in.vibrato.depth *
-             static_cast<float>(std::sin(2 * std::numbers::pi * in.vibrato.rate * (t - in.vibrato.delay)));
+    semis += in.vibrato.depth * std::sin(2 * std::numbers::pi_v<float> * in.vibrato.rate * (t - in.vibrato.delay));
   if (!in.arpeggio.steps.empty()) {
     const auto k = static_cast<size_t>(t * in.arpeggio.rate) % in.arpeggio.steps.size();
     semis += in.arpeggio.steps[k];
@@ -96,22 +100,22 @@ uint32_t PhaseStep(float hz) {
   return static_cast<uint32_t>(clamped / AUDIO_SAMPLE_RATE * PHASE_STEPS);
 }
 
-template <SynthWave W>
-void Run(const Instrument& in, const ToneNote& n, float* out, int64_t count) {
-  const float* sine = SineTable().data();
-  const bool detuned = in.detune != 0;
+template <SynthWave W, bool DETUNED>
+void Run(const Instrument& in, const ToneNote& n, const ToneOutput& output, int64_t count) {
   const float detuneRatio = std::exp2(in.detune / 1200.0f);
   const float glide = n.hzEnd > 0 && n.glideSeconds > 0 ? 12 * std::log2(n.hzEnd / n.hz) : 0;
   const bool modulated = glide != 0 || in.slide != 0 || in.vibrato.depth > 0 || !in.arpeggio.steps.empty();
-  const float gain = in.volume * n.level * (detuned ? 0.5f : 1.0f);
+  const float gain = in.volume * n.level * (DETUNED ? 0.5f : 1.0f);
+  const float left = gain * output.left, right = gain * output.right;
   // A one-pole low-pass: gentle, 6 dB an octave above the cutoff.
   const float smooth = in.cutoff > 0 ? 1 - std::exp(-2 * std::numbers::pi_v<float> * in.cutoff / AUDIO_SAMPLE_RATE) : 1;
+  const bool filteredOn = in.cutoff > 0;
   float filtered = 0;
   Oscillator a, b;
   a.seed = n.seed ? n.seed : 1;
   b.seed = a.seed * 2654435761u + 1;
-  a.noise = static_cast<float>(XorShift(a.seed)) / 2147483648.0f - 1.0f;
-  b.noise = static_cast<float>(XorShift(b.seed)) / 2147483648.0f - 1.0f;
+  a.noise = NoiseLevel(a.seed);
+  b.noise = NoiseLevel(b.seed);
   a.step = PhaseStep(n.hz);
   b.step = PhaseStep(n.hz * detuneRatio);
   float level = Level(in, n, 0);
@@ -127,15 +131,31 @@ void Run(const Instrument& in, const ToneNote& n, float* out, int64_t count) {
     const auto dutyPhase = static_cast<uint32_t>(duty * PHASE_STEPS);
     const float nextLevel = Level(in, n, static_cast<float>(start + len) / AUDIO_SAMPLE_RATE);
     const float slope = (nextLevel - level) / static_cast<float>(len);
-    float* o = out + start;
-    for (int i = 0; i < len; ++i) {
-      float v = Next<W>(a, dutyPhase, sine);
-      if (detuned) v += Next<W>(b, dutyPhase, sine);
-      filtered += smooth * (v - filtered);
-      o[i] += filtered * gain * (level + slope * static_cast<float>(i));
+    float block[BLOCK] = {};
+    Fill<W>(a, block, len, dutyPhase);
+    if constexpr (DETUNED) Fill<W>(b, block, len, dutyPhase);
+    if (filteredOn)
+      for (int i = 0; i < len; ++i) block[i] = filtered += smooth * (block[i] - filtered);
+    float* o = output.out + start * output.channels;
+    if (output.channels == 2) {
+      for (int i = 0; i < len; ++i) {
+        const float s = block[i] * (level + slope * static_cast<float>(i));
+        o[2 * i] += s * left;
+        o[2 * i + 1] += s * right;
+      }
+    } else {
+      for (int i = 0; i < len; ++i) o[i] += block[i] * left * (level + slope * static_cast<float>(i));
     }
     level = nextLevel;
   }
+}
+
+template <SynthWave W>
+void RunWave(const Instrument& in, const ToneNote& n, const ToneOutput& output, int64_t count) {
+  if (in.detune != 0)
+    Run<W, true>(in, n, output, count);
+  else
+    Run<W, false>(in, n, output, count);
 }
 
 }  // namespace
@@ -144,17 +164,17 @@ float ToneSeconds(const Instrument& instrument, const ToneNote& note) {
   return std::max(note.held, 0.0f) + std::max(instrument.release, 0.0f);
 }
 
-void RenderTone(const Instrument& instrument, const ToneNote& note, float* out, int64_t count) {
-  if (!(note.hz > 0) || !(note.held >= 0)) return;
-  count =
-      std::min<int64_t>(count, std::llround(static_cast<double>(ToneSeconds(instrument, note)) * AUDIO_SAMPLE_RATE));
+void RenderTone(const Instrument& instrument, const ToneNote& note, const ToneOutput& output) {
+  if (!(note.hz > 0) || !(note.held >= 0) || !output.out) return;
+  const int64_t count = std::min<int64_t>(
+      output.frames, std::llround(static_cast<double>(ToneSeconds(instrument, note)) * AUDIO_SAMPLE_RATE));
   if (count <= 0) return;
   switch (instrument.wave) {
-    case SynthWave::Sine: Run<SynthWave::Sine>(instrument, note, out, count); break;
-    case SynthWave::Square: Run<SynthWave::Square>(instrument, note, out, count); break;
-    case SynthWave::Triangle: Run<SynthWave::Triangle>(instrument, note, out, count); break;
-    case SynthWave::Saw: Run<SynthWave::Saw>(instrument, note, out, count); break;
-    case SynthWave::Noise: Run<SynthWave::Noise>(instrument, note, out, count); break;
+    case SynthWave::Sine: RunWave<SynthWave::Sine>(instrument, note, output, count); break;
+    case SynthWave::Square: RunWave<SynthWave::Square>(instrument, note, output, count); break;
+    case SynthWave::Triangle: RunWave<SynthWave::Triangle>(instrument, note, output, count); break;
+    case SynthWave::Saw: RunWave<SynthWave::Saw>(instrument, note, output, count); break;
+    case SynthWave::Noise: RunWave<SynthWave::Noise>(instrument, note, output, count); break;
   }
 }
 

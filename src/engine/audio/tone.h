@@ -20,8 +20,20 @@ struct ToneNote {
 // Seconds the note is heard: held, then the release (the echo not counted).
 float ToneSeconds(const Instrument& instrument, const ToneNote& note);
 
-// Adds the note into out[0, count): out[0] is the note's first sample. Deterministic.
-void RenderTone(const Instrument& instrument, const ToneNote& note, float* out, int64_t count);
+// Where a note is added: `frames` frames of `channels` (1 or 2) interleaved samples from `out`,
+// whose first frame is the note's first; a stereo note is scaled by `left` and `right`.
+struct ToneOutput {
+  float* out = nullptr;
+  int64_t frames = 0;
+  int channels = 1;
+  float left = 1, right = 1;
+};
+
+// Adds the note into `output`. Deterministic.
+void RenderTone(const Instrument& instrument, const ToneNote& note, const ToneOutput& output);
+inline void RenderTone(const Instrument& instrument, const ToneNote& note, float* mono, int64_t frames) {
+  RenderTone(instrument, note, ToneOutput{mono, frames});
+}
 
 // Runs the buffer through a feedback echo in place; the repeats need room after the sound
 // (Instrument::EchoTail).

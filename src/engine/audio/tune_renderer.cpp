@@ -27,22 +27,64 @@ uint32_t Seed(size_t voice, size_t note, int key, size_t layer) {
   return h | 1;
 }
 
-// Renders one voice, dry sound and echoes, into `buffer` (mono, from the tune's start).
+// The sound of a drum letter in this tune: the kit's replacement or the built-in drum.
+class Drums {
+ public:
+  explicit Drums(const Tune& tune) {
+    for (const auto& [letter, instrument] : tune.kit) _kit[letter] = DrumKit::FromInstrument(letter, instrument);
+  }
+  const DrumPatch& operator()(int key) const {
+    auto it = _kit.find(static_cast<char>(key));
+    return it != _kit.end() ? it->second : DrumKit::BuiltIn(static_cast<char>(key));
+  }
+
+ private:
+  std::map<char, DrumPatch> _kit;
+};
+
+// Adds voices, dry sound and echoes, into a stereo mix that runs on past the tune's end for
+// the tails.
 class VoiceRenderer {
  public:
-  VoiceRenderer(const Tune& tune, std::vector<float>& buffer) : _tune(tune), _buffer(buffer) {}
+  VoiceRenderer(const Tune& tune, std::vector<float>& mix) : _tune(tune), _drums(tune), _mix(mix) {}
 
-  void Pitched(const TuneVoice& voice, size_t index) {
-    const Instrument& in = _tune.instruments.at(voice.instrument);
+  // The frame after the last one the voice is heard in.
+  int64_t EndFrame(const TuneVoice& voice) const {
     const double spb = _tune.SecondsPerBeat();
     int64_t end = 0;
     for (const TuneNote& n : voice.notes) {
       if (n.beat >= _tune.length) break;
-      ToneNote t;
-      t.held = static_cast<float>(n.beats * spb);
-      end = std::max(end, Frames(n.beat * spb + ToneSeconds(in, t)));
+      if (voice.drums) {
+        for (int key : n.keys)
+          end = std::max(end, Frames(n.beat * spb + DrumKit::Seconds(_drums(key), static_cast<float>(n.beats * spb))));
+      } else {
+        const Instrument& in = _tune.instruments.at(voice.instrument);
+        ToneNote t;
+        t.held = static_cast<float>(n.beats * spb);
+        end = std::max(end, Frames(n.beat * spb + ToneSeconds(in, t) + in.EchoTail()));
+      }
     }
-    Prepare(end + Frames(in.EchoTail()));
+    return end;
+  }
+
+  void Render(const TuneVoice& voice, size_t index) {
+    // Constant power: the two sides' squares add up to the voice's level wherever it stands.
+    const double angle = (std::clamp(voice.pan, -1.0f, 1.0f) + 1) * std::numbers::pi / 4;
+    _left = static_cast<float>(std::cos(angle) * voice.volume);
+    _right = static_cast<float>(std::sin(angle) * voice.volume);
+    if (voice.drums)
+      RenderDrums(voice, index);
+    else
+      RenderPitched(voice, index);
+  }
+
+ private:
+  void RenderPitched(const TuneVoice& voice, size_t index) {
+    const Instrument& in = _tune.instruments.at(voice.instrument);
+    const double spb = _tune.SecondsPerBeat();
+    // The echo repeats the whole voice, so an echoing voice is rendered apart first.
+    const bool echoed = in.HasEcho();
+    if (echoed) _scratch.assign(static_cast<size_t>(std::min(EndFrame(voice), Room())), 0.0f);
     for (size_t i = 0; i < voice.notes.size(); ++i) {
       const TuneNote& n = voice.notes[i];
       if (n.beat >= _tune.length) break;
@@ -52,32 +94,26 @@ class VoiceRenderer {
         t.held = static_cast<float>(n.beats * spb);
         t.level = n.level;
         t.seed = Seed(index, i, key, 0);
-        Add(in, t, Frames(n.beat * spb), false);
+        const int64_t first = Frames(n.beat * spb);
+        if (echoed)
+          RenderTone(in, t, _scratch.data() + first, static_cast<int64_t>(_scratch.size()) - first);
+        else
+          AddStereo(in, t, first);
       }
     }
-    if (in.HasEcho()) ApplyEcho(in.echo, _buffer.data(), static_cast<int64_t>(_buffer.size()));
+    if (echoed) {
+      ApplyEcho(in.echo, _scratch.data(), static_cast<int64_t>(_scratch.size()));
+      AddMono(0);
+    }
   }
 
-  void Drums(const TuneVoice& voice, size_t index) {
-    std::map<char, DrumPatch> kit;
-    for (const auto& [letter, instrument] : _tune.kit) kit[letter] = DrumKit::FromInstrument(letter, instrument);
-    auto patch = [&](int key) -> const DrumPatch& {
-      auto it = kit.find(static_cast<char>(key));
-      return it != kit.end() ? it->second : DrumKit::BuiltIn(static_cast<char>(key));
-    };
+  void RenderDrums(const TuneVoice& voice, size_t index) {
     const double spb = _tune.SecondsPerBeat();
-    int64_t end = 0;
-    for (const TuneNote& n : voice.notes) {
-      if (n.beat >= _tune.length) break;
-      for (int key : n.keys)
-        end = std::max(end, Frames(n.beat * spb + DrumKit::Seconds(patch(key), static_cast<float>(n.beats * spb))));
-    }
-    Prepare(end);
     for (size_t i = 0; i < voice.notes.size(); ++i) {
       const TuneNote& n = voice.notes[i];
       if (n.beat >= _tune.length) break;
       for (int key : n.keys) {
-        const DrumPatch& p = patch(key);
+        const DrumPatch& p = _drums(key);
         for (size_t l = 0; l < p.layers.size(); ++l) {
           const DrumLayer& layer = p.layers[l];
           ToneNote t;
@@ -87,71 +123,73 @@ class VoiceRenderer {
           t.glideSeconds = t.held;
           t.level = n.level * layer.level;
           t.seed = Seed(index, i, key, l);
-          Add(layer.sound, t, Frames(n.beat * spb + layer.start), layer.sound.HasEcho());
+          const int64_t first = Frames(n.beat * spb + layer.start);
+          if (!layer.sound.HasEcho()) {
+            AddStereo(layer.sound, t, first);
+            continue;
+          }
+          // A kit drum with an echo: the hit alone through it.
+          if (first >= Room()) continue;
+          _scratch.assign(static_cast<size_t>(
+                              std::min(Room() - first, Frames(ToneSeconds(layer.sound, t) + layer.sound.EchoTail()))),
+                          0.0f);
+          RenderTone(layer.sound, t, _scratch.data(), static_cast<int64_t>(_scratch.size()));
+          ApplyEcho(layer.sound.echo, _scratch.data(), static_cast<int64_t>(_scratch.size()));
+          AddMono(first);
         }
       }
     }
   }
 
- private:
-  void Prepare(int64_t frames) {
-    const int64_t limit = Frames(_tune.LengthSeconds() + MAX_TAIL_SECONDS);
-    _buffer.assign(static_cast<size_t>(std::clamp<int64_t>(frames, 0, limit)), 0.0f);
+  int64_t Room() const { return static_cast<int64_t>(_mix.size() / 2); }
+
+  void AddStereo(const Instrument& in, const ToneNote& t, int64_t first) {
+    if (first >= Room()) return;
+    RenderTone(in, t, ToneOutput{_mix.data() + 2 * first, Room() - first, 2, _left, _right});
   }
 
-  void Add(const Instrument& in, const ToneNote& t, int64_t first, bool echoed) {
-    const auto size = static_cast<int64_t>(_buffer.size());
-    if (first >= size) return;
-    if (!echoed) return RenderTone(in, t, _buffer.data() + first, size - first);
-    // An echo of this hit alone (a kit drum with one).
-    const int64_t heard = std::min(size - first, Frames(ToneSeconds(in, t) + in.EchoTail()));
-    _scratch.assign(static_cast<size_t>(heard), 0.0f);
-    RenderTone(in, t, _scratch.data(), heard);
-    ApplyEcho(in.echo, _scratch.data(), heard);
-    for (int64_t i = 0; i < heard; ++i) _buffer[static_cast<size_t>(first + i)] += _scratch[static_cast<size_t>(i)];
+  // The scratch buffer, panned, into the mix from `first` on.
+  void AddMono(int64_t first) {
+    const int64_t n = std::min(static_cast<int64_t>(_scratch.size()), Room() - first);
+    float* o = _mix.data() + 2 * first;
+    for (int64_t i = 0; i < n; ++i) {
+      o[2 * i] += _left * _scratch[static_cast<size_t>(i)];
+      o[2 * i + 1] += _right * _scratch[static_cast<size_t>(i)];
+    }
   }
 
   const Tune& _tune;
-  std::vector<float>& _buffer;
+  const Drums _drums;
+  std::vector<float>& _mix;
   std::vector<float> _scratch;
+  float _left = 0, _right = 0;
 };
 
 }  // namespace
 
 std::vector<int16_t> TuneRenderer::Render(const Tune& tune) {
   const int64_t frames = Frames(tune.LengthSeconds());
-  const int64_t loopStart = std::clamp<int64_t>(Frames(tune.LoopStartSeconds()), 0, std::max<int64_t>(frames - 1, 0));
+  if (frames <= 0) return {};
+  const int64_t loopStart = std::clamp<int64_t>(Frames(tune.LoopStartSeconds()), 0, frames - 1);
   const int64_t loopFrames = frames - loopStart;
-  std::vector<float> mix(static_cast<size_t>(frames) * 2, 0.0f);
-  std::vector<float> voiceBuffer;
-  VoiceRenderer renderer(tune, voiceBuffer);
-  for (size_t v = 0; v < tune.voices.size() && frames > 0; ++v) {
-    const TuneVoice& voice = tune.voices[v];
-    if (voice.drums)
-      renderer.Drums(voice, v);
-    else
-      renderer.Pitched(voice, v);
-    // Constant power: the two sides' squares add up to the voice's level wherever it stands.
-    const double angle = (std::clamp(voice.pan, -1.0f, 1.0f) + 1) * std::numbers::pi / 4;
-    const auto left = static_cast<float>(std::cos(angle) * voice.volume);
-    const auto right = static_cast<float>(std::sin(angle) * voice.volume);
-    const auto heard = static_cast<int64_t>(voiceBuffer.size());
-    const int64_t inside = std::min(heard, frames);
-    for (int64_t i = 0; i < inside; ++i) {
-      mix[static_cast<size_t>(2 * i)] += left * voiceBuffer[static_cast<size_t>(i)];
-      mix[static_cast<size_t>(2 * i + 1)] += right * voiceBuffer[static_cast<size_t>(i)];
-    }
-    // What rings on past the end is heard again from the loop start.
-    for (int64_t i = frames; i < heard; ++i) {
-      const int64_t j = loopStart + (i - frames) % loopFrames;
-      mix[static_cast<size_t>(2 * j)] += left * voiceBuffer[static_cast<size_t>(i)];
-      mix[static_cast<size_t>(2 * j + 1)] += right * voiceBuffer[static_cast<size_t>(i)];
-    }
+  std::vector<float> mix;
+  VoiceRenderer renderer(tune, mix);
+  int64_t heard = frames;
+  for (const TuneVoice& voice : tune.voices) heard = std::max(heard, renderer.EndFrame(voice));
+  heard = std::min(heard, frames + Frames(MAX_TAIL_SECONDS));
+  mix.assign(static_cast<size_t>(heard) * 2, 0.0f);
+  for (size_t v = 0; v < tune.voices.size(); ++v) renderer.Render(tune.voices[v], v);
+  // What rings on past the end is heard again from the loop start.
+  for (int64_t i = frames; i < heard; ++i) {
+    const int64_t j = loopStart + (i - frames) % loopFrames;
+    mix[static_cast<size_t>(2 * j)] += mix[static_cast<size_t>(2 * i)];
+    mix[static_cast<size_t>(2 * j + 1)] += mix[static_cast<size_t>(2 * i + 1)];
   }
-  std::vector<int16_t> out(mix.size());
-  for (size_t i = 0; i < mix.size(); ++i) {
-    const float v = std::clamp(mix[i] * tune.volume, -1.0f, 1.0f);
-    out[i] = static_cast<int16_t>(std::lround(v * 32767.0f));
+  std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
+  const float scale = tune.volume * 32767.0f;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float v = std::clamp(mix[i] * scale, -32767.0f, 32767.0f);
+    out[i] = static_cast<int16_t>(v + (v >= 0 ? 0.5f : -0.5f));
   }
   return out;
 }
