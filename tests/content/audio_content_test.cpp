@@ -72,7 +72,8 @@ TEST(AudioContent, EverySoundParsesAndRendersBelowFullScale) {
     } else {
       engine::SynthSound sound;
       ASSERT_TRUE(engine::Synth::FromJson(json, name, sound, error)) << error;
-      const std::vector<int16_t>& samples = *engine::Synth::Render(sound, name).DecodedSamples();
+      const engine::AudioClip clip = engine::Synth::Render(sound, name);
+      const std::vector<int16_t>& samples = *clip.DecodedSamples();
       EXPECT_FALSE(samples.empty()) << name;
       const double peak = PeakDbfs(samples);
       EXPECT_LE(peak, EFFECT_PEAK_DBFS) << fmt::format("{}: peak {:.1f} dBFS", name, peak);

@@ -262,6 +262,10 @@ TEST(TuneRenderer, TailsPastTheEndComeBackAtTheLoopStart) {
   EXPECT_NEAR(Peak(v, 3.6, 3.99), 1.0f, 0.01f);
   // Seamless: the wrapped tail goes on from where the end left off.
   EXPECT_LT(std::fabs(v[At(2)] - v.back()), 0.1f);
+  // The clip comes round to the loop start too.
+  EXPECT_DOUBLE_EQ(
+      TuneRenderer::RenderClip(ReadTune(OneVoice(instrument, "r:3.5 A4:0.5", R"("loopStart": 2,)")), "t").LoopStart(),
+      2.0);
 
   // An echo past the end wraps the same way; with loopStart 0, into the start.
   const std::string echoing = R"({"wave": "sine", "release": 0.01, "echo": {"delay": 0.5, "feedback": 0, "mix": 0.5}})";

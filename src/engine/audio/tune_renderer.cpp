@@ -194,6 +194,10 @@ std::vector<int16_t> TuneRenderer::Render(const Tune& tune) {
   return out;
 }
 
-AudioClip TuneRenderer::RenderClip(const Tune& tune, const std::string& name) { return AudioClip(name, Render(tune)); }
+AudioClip TuneRenderer::RenderClip(const Tune& tune, const std::string& name) {
+  AudioClip clip(name, Render(tune));
+  clip.SetLoopStart(tune.LoopStartSeconds());
+  return clip;
+}
 
 }  // namespace engine
