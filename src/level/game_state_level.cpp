@@ -9,6 +9,7 @@
 #include "core/map_message_sink.h"
 #include "core/quest.h"
 #include "engine/animation/animation_assets.h"
+#include "engine/audio/audio_assets.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -80,6 +81,7 @@ void GameStateLevel::Load() {
   if (engine::Scene* scene = engine::World::FindScene(_sceneName)) engine::World::SetActiveScene(scene);
   if (LevelPrefabs* prefabs = LevelPrefabs::Get()) _mainPrefabInstance = prefabs->InstantiateMainPrefab();
   engine::Resources::ReleaseUnused();
+  engine::AudioAssets::ReleaseUnused();  // a tune no source holds: several megabytes each
 }
 
 void GameStateLevel::UpdateLoadingState() {
@@ -262,6 +264,7 @@ void GameStateLevel::Unload() {
   _mainPrefabInstance = nullptr;
   ShowRootGameObjects(false);
   engine::Resources::ReleaseUnused();
+  engine::AudioAssets::ReleaseUnused();
 }
 
 QuestStateModel* GameStateLevel::QuestModel() const { return Game::models.Find<QuestStateModel>(); }
