@@ -34,6 +34,7 @@ enum class CommandKind {
   Expect,
   Option,
   Shop,
+  Type,
   Quit,
 };
 

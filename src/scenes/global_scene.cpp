@@ -1,5 +1,6 @@
 // The global scene: the game root, the screen fade, the full-screen quad, the UI event system,
-// and the achievements' toast and page.
+// the achievements' toast and page, and in a development build the cheats and commands.
+#include "core/build_kind.h"
 #include "core/game.h"
 #include "core/quad_fade.h"
 #include "engine/node.h"
@@ -42,6 +43,8 @@ void BuildGlobalScene(engine::Scene& scene) {
   engine::Node* achievements = scene.CreateRoot("Achievements");
   BuildAchievementToast(achievements);
   BuildAchievementsPage(achievements);
+
+  if (core::IsDevelopmentBuild()) BuildDevelopmentTools(scene.CreateRoot("DevelopmentTools"));
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "content_lint.h"
 #include "picture_report.h"
+#include "render.h"
 #include "sheet.h"
 
 #ifndef NONOQUEST_CONTENT_DIR
@@ -51,6 +52,14 @@ int main(int argc, char** argv) {
   sheet->add_option("CONTENT_DIR", contentDir, "The content folder")->capture_default_str();
   sheet->fallthrough();
 
+  std::string renderIn, renderOut;
+  int renderSize = 0;
+  auto* render = app.add_subcommand("render", "Pixel art (.pxl) as a square PNG in its own colours, e.g. an icon");
+  render->add_option("ART", renderIn, "The .pxl file")->required();
+  render->add_option("OUT", renderOut, "The PNG to write")->required();
+  render->add_option("--size", renderSize, "Side of the PNG in pixels")->required();
+  render->fallthrough();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -67,6 +76,7 @@ int main(int argc, char** argv) {
   if (*convert) return puzzle_tool::Convert(convertIn, convertOut, options, std::cout, std::cerr);
   if (*lint) return puzzle_tool::Lint(contentDir, options, std::cout, std::cerr);
   if (*report) return puzzle_tool::Report(contentDir, std::cout, std::cerr);
+  if (*render) return puzzle_tool::Render(renderIn, renderOut, renderSize, std::cout, std::cerr);
   if (*sheet) return puzzle_tool::Sheet(sheetFile, contentDir, std::cerr);
   return 2;
 }
