@@ -1,5 +1,6 @@
 // nonoquest-puzzle: checks, solves and converts puzzles, and lints, measures and shows the game's levels.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "commands.h"
@@ -11,6 +12,21 @@
 #ifndef NONOQUEST_CONTENT_DIR
 #define NONOQUEST_CONTENT_DIR "content"
 #endif
+
+namespace {
+// An installed tool lints the installed content: <its folder>/../share/nonoquest, when that holds
+// the game's content; otherwise the content beside the sources it was built from.
+std::string DefaultContentDir() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = (self.parent_path() / ".." / "share" / "nonoquest").lexically_normal();
+    if (fs::is_regular_file(installed / "Tweak.json", ec)) return installed.string();
+  }
+  return NONOQUEST_CONTENT_DIR;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Checks, solves and converts nonogram puzzles, and lints the game's levels."};
@@ -37,7 +53,7 @@ int main(int argc, char** argv) {
   convert->add_option("OUT", convertOut, "The file to write; its extension chooses the format")->required();
   convert->fallthrough();
 
-  std::string contentDir = NONOQUEST_CONTENT_DIR;
+  std::string contentDir = DefaultContentDir();
   auto* lint = app.add_subcommand("lint", "Check every level of a content folder");
   lint->add_option("CONTENT_DIR", contentDir, "The content folder")->capture_default_str();
   lint->fallthrough();
