@@ -2,6 +2,7 @@
 // it carries, and the pad mappings of gamecontrollerdb.txt.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
