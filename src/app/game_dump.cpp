@@ -8,6 +8,7 @@
 #include "audio/music_manager.h"
 #include "core/game.h"
 #include "core/quest.h"
+#include "devtools/cheat_view.h"
 #include "engine/audio/audio.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
@@ -312,6 +313,14 @@ engine::Json DumpGame() {
   d["achievements"] = Achievements::UnlockedIds();
   if (game) d["options"] = DumpOptions(game->options);
   d["audio"] = DumpAudio();
+  // The development commands' list: absent in a release build, which builds none.
+  if (const CheatView* cheats = CheatView::Get()) {
+    const auto* events = engine::ui::EventSystem::Current();
+    const engine::Node* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    d["devCommands"] = {{"shown", cheats->IsVisible()},
+                        {"buttons", cheats->Buttons().size()},
+                        {"selected", selected ? engine::Json(selected->Name()) : engine::Json()}};
+  }
   engine::Json log = engine::Json::array();
   for (const engine::LogEntry& e : engine::Log::RecentProblems()) log.push_back(e.text);
   d["log"] = log;

@@ -321,6 +321,13 @@ bool HeadlessRunner::Execute(const Command& c) {
       }
       return true;
     case CommandKind::Shop: return OpenShop(c.args[0], c.line);
+    case CommandKind::Type: {
+      // All of it in one frame, as a fast typist's characters arrive between two frames.
+      const std::string text = c.args[0];
+      Engine::QueueInput([text] { Input::FeedText(text); });
+      Frame();
+      return true;
+    }
     case CommandKind::Quit: _quit = true; return true;
   }
   return true;

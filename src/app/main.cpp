@@ -8,8 +8,9 @@
 #include "app/headless_runner.h"
 #include "app/play_script.h"
 #include "base/static_state.h"
-#include "core/build_version.h"
+#include "core/build_kind.h"
 #include "core/game.h"
+#include "devtools/build_version.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/localization/localization.h"
@@ -46,11 +47,20 @@ int main(int argc, char** argv) {
   }
   const app::CommandLine& o = *parsed.options;
   if (o.version) {
-    std::printf("nonoquest %s%s\n", core::BuildVersion(), core::IsDevelopmentBuild() ? " (development)" : "");
+    // The same text as the title's corner; the second line only in a development build.
+    std::printf("nonoquest %s\n", BuildVersion::BuiltText());
+    if (core::IsDevelopmentBuild()) std::printf("development build: cheats, commands and --level\n");
     return 0;
   }
   std::error_code ec;
-  if (!o.content.empty()) engine::Paths::SetContentRoot(std::filesystem::absolute(o.content, ec).string());
+  if (!o.content.empty()) {
+    engine::Paths::SetContentRoot(std::filesystem::absolute(o.content, ec).string());
+  } else if (const std::string installed =
+                 engine::Paths::InstalledContentFor(engine::Paths::ProgramPath(argc > 0 ? argv[0] : ""));
+             !installed.empty()) {
+    engine::Paths::SetContentRoot(installed);
+  }
+  engine::Log::Info("Content from {0}.", engine::Paths::ContentRoot());
   if (!o.dataDir.empty()) engine::Paths::SetDataFolder(std::filesystem::absolute(o.dataDir, ec).string());
   if (o.freshData && !EmptyFolder(engine::Paths::DataFolder())) {
     std::fprintf(stderr, "--fresh-data: cannot empty %s\n", engine::Paths::DataFolder().c_str());

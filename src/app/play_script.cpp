@@ -42,6 +42,7 @@ const std::map<std::string, CommandKind>& Kinds() {
       {"tap-waypoint", CommandKind::TapWaypoint},
       {"shop", CommandKind::Shop},
       {"tap-teleport", CommandKind::TapTeleport},
+      {"type", CommandKind::Type},
   };
   return kinds;
 }
@@ -256,6 +257,14 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         for (char ch : n == 1 ? c.args[0] : std::string())
           term = term && (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_');
         if (!term) return fail("shop takes the term of a shop's name (letters, digits and '_')");
+        break;
+      }
+      case CommandKind::Type: {
+        // Typed text, as the keyboard layout makes it: the words joined by single spaces.
+        if (n == 0) return fail("type takes the text to type");
+        std::string text = c.args[0];
+        for (size_t i = 1; i < n; ++i) text += " " + c.args[i];
+        c.args = {text};
         break;
       }
       case CommandKind::Option:

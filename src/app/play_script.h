@@ -35,6 +35,7 @@ enum class CommandKind {
   Option,
   Shop,
   Resize,
+  Type,
   Quit,
 };
 

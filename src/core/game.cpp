@@ -2,6 +2,7 @@
 
 #include "achievements/achievements.h"
 #include "base/static_state.h"
+#include "core/build_kind.h"
 #include "core/config.h"
 #include "core/effects.h"
 #include "core/quest.h"
@@ -87,20 +88,20 @@ void Game::Run() {
     states.Play<StateID::LEVEL>(inputs);
     return;
   }
-#ifdef NONOQUEST_DEV_BUILD
-  core::Config config;
-  config.Load();
-  if (!DevelopmentLevelOverride().empty()) config.vars["level"] = DevelopmentLevelOverride();
-  const std::string level = config.GetString("level", "");
-  if (!level.empty()) {
-    // The name becomes a resource path, so only a level that exists in the content is opened.
-    if (engine::Resources::Exists("Levels/" + level + "/content", ".json")) {
-      states.Play<StateID::LEVEL>(GameStateLevelInputs(-1, level, false, BiomeID::Desert, nullptr));
-      return;
+  if (core::IsDevelopmentBuild()) {
+    core::Config config;
+    config.Load();
+    if (!DevelopmentLevelOverride().empty()) config.vars["level"] = DevelopmentLevelOverride();
+    const std::string level = config.GetString("level", "");
+    if (!level.empty()) {
+      // The name becomes a resource path, so only a level that exists in the content is opened.
+      if (engine::Resources::Exists("Levels/" + level + "/content", ".json")) {
+        states.Play<StateID::LEVEL>(GameStateLevelInputs(-1, level, false, BiomeID::Desert, nullptr));
+        return;
+      }
+      engine::Log::Error("The config names level \"{0}\", which has no content; playing the title.", level);
     }
-    engine::Log::Error("The config names level \"{0}\", which has no content; playing the title.", level);
   }
-#endif
   states.Play(StateID::TITLE);
 }
 

@@ -57,6 +57,7 @@ struct InputState {
   std::array<bool, kAxes> axesSuppressed{};
   int pads = 0;
   bool cursorVisible = true;
+  std::string typed;  // this frame's text
   // Events held back for the next frame, in arrival order (see Carry).
   std::vector<std::pair<KeyCode, bool>> carriedKeys;
   std::vector<std::pair<int, bool>> carriedPad;
@@ -170,6 +171,7 @@ void Input::BeginFrame(float) {
   s.pointerDown.fill(false);
   s.pointerUp.fill(false);
   s.padDown.fill(false);
+  s.typed.clear();
   std::erase_if(s.touches, [](const Touch& t) { return t.ended; });
   for (Touch& t : s.touches) t.began = false;
   // Last frame's held-back presses start this one, before the platform's new events.
@@ -180,6 +182,9 @@ void Input::BeginFrame(float) {
   buttons.swap(s.carriedPad);
   for (const auto& [button, down] : buttons) FeedPadButton(button, down);
 }
+
+const std::string& Input::TypedText() { return S().typed; }
+void Input::FeedText(std::string_view utf8) { S().typed.append(utf8); }
 
 void Input::FeedKey(KeyCode key, bool down) {
   InputState& s = S();

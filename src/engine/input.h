@@ -64,6 +64,10 @@ class Input {
   // or a key or d-pad button of a named axis (a stick never "goes down"). Unknown names: false.
   static bool GetButtonDown(std::string_view name);
 
+  // Text typed this frame, UTF-8 (SDL's text input: the characters the keyboard layout makes,
+  // not the keys). Empty on most frames.
+  static const std::string& TypedText();
+
   // Every held key and button reads as released until it is released for real and pressed
   // again; a stick or trigger off its rest position reads 0 until it comes back to rest.
   static void ResetInputAxes();
@@ -78,6 +82,8 @@ class Input {
   static void FeedPointerPosition(Vec2 windowPixels);
   static void FeedTouch(int64_t fingerId, Vec2 windowPixels, bool down, bool up);
   static void FeedPadButton(int button, bool down);
+  // Appends to this frame's typed text.
+  static void FeedText(std::string_view utf8);
   static void FeedPadAxis(PadAxis axis, float value);  // -1..1 for sticks (y up), 0..1 triggers
   // A count of 0 releases every pad button and axis (the pad was unplugged mid-press).
   static void FeedPadConnected(int count);

@@ -42,6 +42,23 @@ const std::string& Paths::DataFolder() {
 }
 void Paths::SetDataFolder(std::string folder) { S().data = std::move(folder); }
 
+std::string Paths::InstalledContentFor(const std::string& programPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (programPath.empty()) return {};
+  const fs::path program = fs::absolute(programPath, ec);
+  if (ec) return {};
+  const fs::path content = (program.parent_path() / ".." / "share" / "nonoquest").lexically_normal();
+  if (!fs::is_regular_file(content / "Tweak.json", ec)) return {};
+  return content.string();
+}
+
+std::string Paths::ProgramPath(const std::string& fallback) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec || self.empty() ? fallback : self.string();
+}
+
 bool Paths::ResolveInside(const std::string& root, const std::string& relative, std::string& out) {
   bool bad = relative.empty() || relative.front() == '/' || relative.find('\\') != std::string::npos ||
              relative.find('\0') != std::string::npos;

@@ -15,6 +15,13 @@ class Paths {
   static void SetDataFolder(std::string folder);
   // Joins a relative path to `root`, refusing (false, error logged) any path that would leave it:
   // absolute paths, ".." parts, backslashes and NUL bytes.
+  // The content of an installed game: `<folder of the program>/../share/nonoquest` when it holds
+  // the game's content (its Tweak.json), else empty. An installed game finds its data this way
+  // wherever its prefix is; a program run from its build folder finds nothing and keeps the
+  // content beside the sources.
+  static std::string InstalledContentFor(const std::string& programPath);
+  // The path of the running program (from /proc/self/exe; `fallback` when that cannot be read).
+  static std::string ProgramPath(const std::string& fallback);
   static bool ResolveInside(const std::string& root, const std::string& relative, std::string& out);
   static void Reset();
 };

@@ -23,6 +23,7 @@
 #include "map/popup_quest.h"
 #include "map/popup_teleport.h"
 #include "map/quest_flow.h"
+#include "map/unlock_all_levels.h"
 #include "map/view_map.h"
 #include "map/view_map_player.h"
 #include "shop/shop_view.h"
@@ -426,6 +427,17 @@ void GameStateMap::WarpTo(int index) {
   if (!view || !view->World().IsIndex(index)) return;
   view->Walker().SetWalkable(index, true);
   view->TeleportOnWaypoint(index);
+}
+
+void GameStateMap::UnlockAllLevels() {
+  // From another screen the map has not been loaded yet: its views are found now.
+  if (!view) View::binder.InjectAll(*this);
+  if (!view) return;
+  MarkAllLevelsDone(view->World(), _game->save);
+  _game->save.Write();
+  UnlockLevels();
+  InitializePopupTeleport();
+  if (completionText) completionText->SetText(std::to_string(CompletionPercent()) + "%");
 }
 
 void GameStateMap::OnButton(ButtonEvent e) {

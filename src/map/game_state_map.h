@@ -65,6 +65,9 @@ class GameStateMap : public GameState, public MapMessageSink {
   void TeleportTo(int teleporterIndex);
   // Development: the hero placed on waypoint `index` at once, open or not.
   void WarpTo(int index);
+  // Development: every level done but the quests' (map/unlock_all_levels.h), saved, and the
+  // map and the teleporters opened to match at once.
+  void UnlockAllLevels();
 
  private:
   void OnPlayerWon(PlayerWonEvent);

@@ -1,8 +1,10 @@
 // The global scene: the game root, the screen fade, the full-screen quad, the UI event system,
-// the music and the sound events, and the achievements' toast and page.
+// the music and the sound events, the achievements' toast and page, and in a development build
+// the cheats and commands.
 #include "audio/audio_event_manager.h"
 #include "audio/audio_source_pool.h"
 #include "audio/music_manager.h"
+#include "core/build_kind.h"
 #include "core/game.h"
 #include "core/quad_fade.h"
 #include "engine/node.h"
@@ -54,6 +56,8 @@ void BuildGlobalScene(engine::Scene& scene) {
   engine::Node* achievements = scene.CreateRoot("Achievements");
   BuildAchievementToast(achievements);
   BuildAchievementsPage(achievements);
+
+  if (core::IsDevelopmentBuild()) BuildDevelopmentTools(scene.CreateRoot("DevelopmentTools"));
 }
 
 }  // namespace scenes

@@ -32,6 +32,8 @@ void BuildEndingScene(engine::Scene& scene);
 // The options panel, hidden, as the last child of `canvas` (so it draws over the rest of it).
 // It opens itself on the scene's OPTIONS menu button, or by OptionsView::Open.
 OptionsView* BuildOptionsView(engine::Node* canvas);
+// The development build's cheat listener and command list, under `root` (the global scene's).
+void BuildDevelopmentTools(engine::Node* root);
 // The level's main content, copied at every level load.
 engine::Node* BuildLevelMainContent(engine::Node* parent);
 

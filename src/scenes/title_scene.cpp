@@ -1,7 +1,10 @@
 // The title screen: the game's name, its emblem and the menu, with the credits over it, and a
-// line at the top the title state fills when the save had to keep a damaged file aside.
+// line at the top the title state fills when the save had to keep a damaged file aside, and the
+// build's version in a corner.
 #include "audio/audio_event_ref.h"
 #include "audio/play_audio_event.h"
+#include "devtools/build_number_text.h"
+#include "devtools/build_version.h"
 #include "engine/localization/localization.h"
 #include "engine/node.h"
 #include "engine/render/sprite.h"
@@ -186,6 +189,15 @@ void BuildTitleScene(engine::Scene& scene) {
   CreditsView* credits = BuildCreditsView(canvas);
   title->subViews = {{Zuvo::ButtonID::TUTORIAL, tutorial}, {Zuvo::ButtonID::CREDITS, credits}};
   BuildOptionsView(canvas);  // opens itself on the menu's Options button
+  // The build's version, small in the bottom right-hand corner; a portrait screen, whose canvas
+  // is scaled by its narrow width, shows it larger to keep it readable.
+  engine::Node* corner = UI::MakeRect(canvas, "BuildNumberCorner", UI::Anchors::Point(1, 0), {0, 0}, {0, 0});
+  auto* cornerPlacement = corner->AddComponent<ScreenShapePlacement>();
+  cornerPlacement->wide.anchor = cornerPlacement->tall.anchor = {1, 0};
+  cornerPlacement->tall.scale = 1.6f;
+  auto* version = UI::MakeText(corner, "BuildNumber", "", 30, {0.98f, 0.95f, 0.86f, 0.7f}, TextAnchor::LowerRight,
+                               UI::Anchors::Point(0.5f, 0.5f), {-250, 34}, {460, 40});
+  version->GetNode()->AddComponent<BuildNumberText>()->versionFile = BuildVersion::BuiltText();
   UI::MakeText(canvas, "SaveNotice", "", 30, UI::Palette::Gold, TextAnchor::MiddleCenter,
                UI::Anchors::Point(0.5f, 1.0f), {0, -90}, {1500, 130});
 }

@@ -1,15 +1,32 @@
 // nonoquest-puzzle: checks, solves and converts puzzles, and lints, measures and shows the game's levels.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "commands.h"
 #include "content_lint.h"
 #include "picture_report.h"
+#include "render.h"
 #include "sheet.h"
 
 #ifndef NONOQUEST_CONTENT_DIR
 #define NONOQUEST_CONTENT_DIR "content"
 #endif
+
+namespace {
+// An installed tool lints the installed content: <its folder>/../share/nonoquest, when that holds
+// the game's content; otherwise the content beside the sources it was built from.
+std::string DefaultContentDir() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = (self.parent_path() / ".." / "share" / "nonoquest").lexically_normal();
+    if (fs::is_regular_file(installed / "Tweak.json", ec)) return installed.string();
+  }
+  return NONOQUEST_CONTENT_DIR;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Checks, solves and converts nonogram puzzles, and lints the game's levels."};
@@ -36,7 +53,7 @@ int main(int argc, char** argv) {
   convert->add_option("OUT", convertOut, "The file to write; its extension chooses the format")->required();
   convert->fallthrough();
 
-  std::string contentDir = NONOQUEST_CONTENT_DIR;
+  std::string contentDir = DefaultContentDir();
   auto* lint = app.add_subcommand("lint", "Check every level of a content folder");
   lint->add_option("CONTENT_DIR", contentDir, "The content folder")->capture_default_str();
   lint->fallthrough();
@@ -50,6 +67,14 @@ int main(int argc, char** argv) {
   sheet->add_option("OUT", sheetFile, "The PNG to write")->required();
   sheet->add_option("CONTENT_DIR", contentDir, "The content folder")->capture_default_str();
   sheet->fallthrough();
+
+  std::string renderIn, renderOut;
+  int renderSize = 0;
+  auto* render = app.add_subcommand("render", "Pixel art (.pxl) as a square PNG in its own colours, e.g. an icon");
+  render->add_option("ART", renderIn, "The .pxl file")->required();
+  render->add_option("OUT", renderOut, "The PNG to write")->required();
+  render->add_option("--size", renderSize, "Side of the PNG in pixels")->required();
+  render->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -67,6 +92,7 @@ int main(int argc, char** argv) {
   if (*convert) return puzzle_tool::Convert(convertIn, convertOut, options, std::cout, std::cerr);
   if (*lint) return puzzle_tool::Lint(contentDir, options, std::cout, std::cerr);
   if (*report) return puzzle_tool::Report(contentDir, std::cout, std::cerr);
+  if (*render) return puzzle_tool::Render(renderIn, renderOut, renderSize, std::cout, std::cerr);
   if (*sheet) return puzzle_tool::Sheet(sheetFile, contentDir, std::cerr);
   return 2;
 }

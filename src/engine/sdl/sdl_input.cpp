@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 
 namespace engine {
 
@@ -15,8 +17,23 @@ void GamePads::Start() {
     Log::Warning("Game controllers unavailable: {0}", SDL_GetError());
     return;
   }
+  // Before the first "added" event is handled, so the pads already plugged in open with them.
+  AddPadMappingsFromFile(Paths::ContentRoot() + "/" + PAD_MAPPINGS_FILE);
+  AddPadMappingsFromFile(Paths::DataFolder() + "/" + PAD_MAPPINGS_FILE);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
   Log::Info("Game controllers ready ({0} ms).", ms);
+}
+
+int AddPadMappingsFromFile(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
+  const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+  if (added < 0) {
+    Log::Warning("Cannot read the pad mappings of {0}: {1}", path, SDL_GetError());
+    return -1;
+  }
+  Log::Info("{0} pad mappings from {1}.", added, path);
+  return added;
 }
 
 void GamePads::Close() {
@@ -96,6 +113,7 @@ void FeedPlatformInput(const SDL_Event& e, Vec2 k, Int2 drawable, GamePads& pads
       Input::FeedTouch(static_cast<int64_t>(e.tfinger.fingerId), {e.tfinger.x * drawable.x, e.tfinger.y * drawable.y},
                        e.type == SDL_FINGERDOWN, e.type == SDL_FINGERUP);
       return;
+    case SDL_TEXTINPUT: Input::FeedText(e.text.text); return;
     case SDL_CONTROLLERDEVICEADDED: pads.Added(e.cdevice.which); return;
     case SDL_CONTROLLERDEVICEREMOVED: pads.Removed(e.cdevice.which); return;
     case SDL_CONTROLLERBUTTONDOWN:

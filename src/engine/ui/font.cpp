@@ -27,9 +27,17 @@ FontState& S() {
   return s;
 }
 
+// An installed game carries copies of the system fonts it uses in the content's "fonts" folder
+// (cmake --install): a copy there is used before the system's file.
+std::string BundledOrSystem(const std::string& systemFile) {
+  std::error_code ec;
+  const std::string bundled = Paths::ContentRoot() + "/fonts/" + std::filesystem::path(systemFile).filename().string();
+  return std::filesystem::is_regular_file(bundled, ec) ? bundled : systemFile;
+}
+
 std::string ResolveFontFile(const std::string& path) {
-  if (path.empty()) return Fonts::DEFAULT_FONT;
-  if (!path.empty() && path[0] == '/') return path;
+  if (path.empty()) return BundledOrSystem(Fonts::DEFAULT_FONT);
+  if (path[0] == '/') return BundledOrSystem(path);
   std::string file;
   if (!Paths::ResolveInside(Paths::ContentRoot(), path, file)) return {};
   return file;

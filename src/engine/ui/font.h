@@ -1,7 +1,8 @@
 #pragma once
 // Fonts by file and pixel size (SDL_ttf). A path is a font file: absolute, or relative to the
 // content root; empty means the default, DejaVu Sans. A font that cannot be opened is reported
-// once and the default is used instead.
+// once and the default is used instead. A copy of a font file in the content's "fonts" folder
+// (an installed game's, see docs/install.md) is used before the file its path names.
 //
 // No one font has every script the game is translated into, so a text is drawn in the first
 // font of a chain that has all of its glyphs: the text's own font, then the font of the
