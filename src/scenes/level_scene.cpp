@@ -96,6 +96,8 @@ void BuildPauseView(engine::Node* canvas) {
   AddSelectionFrame(ask);
   view->questionCard = ask;
   ask->SetActive(false);
+  // On a touch screen, the choice between the on-screen pad and touching the grid.
+  BuildControlsChooser(content);
   content->SetActive(false);
   // How to play, over the menu card, as the pause view's child.
   view->tutorialView = BuildTutorialView(canvas);
@@ -300,9 +302,21 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   hitFx->fxManager = fx;
   hitFx->fxParent = fx->GetNode();
   BuildInventoryView(hud, hero);
+  // Under the menus, so their shade covers the controls too.
+  auto* grid = gridNode->GetComponent<SpriteGridView>();
+  engine::Node* touchControls = UI::MakeRect(hud, "TouchControlsSlot", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   BuildOutcomeView(hud);
   BuildPauseView(hud);
   BuildOptionsView(hud);  // over the pause menu
+  auto* pause = hud->GetComponentInChildren<LevelPauseView>(true);
+  auto* outcome = hud->GetComponentInChildren<LevelOutcomeView>(true);
+  auto* inventory = hud->GetComponentInChildren<InventoryView>(true);
+  BuildTouchControls(touchControls, grid, [grid, pause, outcome, inventory] {
+    const bool menus =
+        (pause && pause->IsVisible()) || (outcome && outcome->IsVisible()) || (inventory && inventory->IsVisible());
+    // The win grows the grid to its reveal size before the outcome shows.
+    return !menus && grid && grid->GetNode()->LocalScale().x == 1;
+  });
   return main;
 }
 
