@@ -346,6 +346,9 @@ bool HeadlessRunner::Execute(const Command& c) {
         const bool on = c.args[1] == "on";
         if (c.args[0] == "autofill") game->options.SetAutoFill(on);
         if (c.args[0] == "zen") game->options.SetZen(on);
+        if (c.args[0] == "controls")
+          game->options.SetControls(c.args[1] == "pad" ? Options::OPTIONS_CONTROLS_PAD
+                                                       : Options::OPTIONS_CONTROLS_TOUCH);
       }
       return true;
     case CommandKind::Shop: return OpenShop(c.args[0], c.line);

@@ -297,8 +297,9 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         break;
       }
       case CommandKind::Option:
+        if (n == 2 && c.args[0] == "controls" && (c.args[1] == "pad" || c.args[1] == "touch")) break;
         if (n != 2 || (c.args[0] != "autofill" && c.args[0] != "zen") || (c.args[1] != "on" && c.args[1] != "off"))
-          return fail("option takes autofill or zen, then on or off");
+          return fail("option takes autofill or zen, then on or off; or controls, then pad or touch");
         break;
       case CommandKind::Up:
       case CommandKind::Autosolve:

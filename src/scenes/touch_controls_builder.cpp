@@ -57,34 +57,22 @@ void BuildPad(engine::Node* root) {
   auto* adapter = pad->AddComponent<TouchDPadAdapter>();
   struct Arrow {
     const char* name;
+    const char* sprite;
     engine::Vec2 anchor;
-    float rotation;
+    engine::Vec2 half;  // half the arrow's extent, as a share of the plate
     engine::ui::Image** slot;
   };
-  const Arrow arrows[] = {{"Up", {0.5f, 0.83f}, 0, &adapter->imageUp},
-                          {"Down", {0.5f, 0.17f}, 180, &adapter->imageDown},
-                          {"Left", {0.17f, 0.5f}, 90, &adapter->imageLeft},
-                          {"Right", {0.83f, 0.5f}, 270, &adapter->imageRight}};
+  const Arrow arrows[] = {{"Up", "Art/Touch/dpad_arrow_up", {0.5f, 0.83f}, {0.12f, 0.08f}, &adapter->imageUp},
+                          {"Down", "Art/Touch/dpad_arrow_down", {0.5f, 0.17f}, {0.12f, 0.08f}, &adapter->imageDown},
+                          {"Left", "Art/Touch/dpad_arrow_left", {0.17f, 0.5f}, {0.08f, 0.12f}, &adapter->imageLeft},
+                          {"Right", "Art/Touch/dpad_arrow_right", {0.83f, 0.5f}, {0.08f, 0.12f}, &adapter->imageRight}};
   for (const Arrow& a : arrows) {
-    // A quarter of the plate wide: the plate's own rectangle gives the size on any screen.
-    engine::Node* holder = UI::MakeRect(pad, a.name, {a.anchor, a.anchor}, {0, 0}, {0, 0});
-    auto* rect = holder->GetComponent<engine::ui::RectTransform>();
-    rect->SetAnchors({a.anchor.x - 0.12f, a.anchor.y - 0.08f}, {a.anchor.x + 0.12f, a.anchor.y + 0.08f});
-    if (a.rotation == 90 || a.rotation == 270)
-      rect->SetAnchors({a.anchor.x - 0.08f, a.anchor.y - 0.12f}, {a.anchor.x + 0.08f, a.anchor.y + 0.12f});
-    auto* image =
-        UI::MakePanel(holder, "Arrow", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {0, 0}, engine::Color::White());
-    image->GetNode()->GetComponent<engine::ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    if (a.rotation == 90 || a.rotation == 270) {
-      // Turned a quarter, the arrow's own rectangle is the holder's turned too.
-      auto* r = image->GetNode()->GetComponent<engine::ui::RectTransform>();
-      r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-      r->SetSizeDelta({0, 0});
-    }
-    image->SetSprite(engine::Sprite::Load("Art/Touch/dpad_arrow", 1));
+    // Anchored to the plate, so the plate's own rectangle gives the size on any screen.
+    auto* image = UI::MakePanel(pad, a.name, UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {0, 0}, engine::Color::White());
+    image->GetNode()->GetComponent<engine::ui::RectTransform>()->SetAnchors(a.anchor - a.half, a.anchor + a.half);
+    image->SetSprite(engine::Sprite::Load(a.sprite, 1));
     image->preserveAspect = true;
     image->raycastTarget = false;
-    image->GetNode()->SetLocalRotation(a.rotation);
     *a.slot = image;
   }
 

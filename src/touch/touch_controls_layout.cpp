@@ -25,7 +25,7 @@ TouchControlsLayout TouchControlsLayout::For(engine::Int2 screen) {
   l.toggleFill = {w - m - toggle, h - m - toggle, toggle, toggle};
   l.toggleCross = {l.toggleFill.x - gap - toggle, l.toggleFill.y, toggle, toggle};
   l.toggle = Bounds(l.toggleFill, l.toggleCross);
-  l.pause = {w - m - PAUSE * u, m, PAUSE * u, PAUSE * u};
+  l.pause = {m, m, PAUSE * u, PAUSE * u};
   return l;
 }
 
