@@ -14,9 +14,11 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/paths.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "grid_view/touch_loupe.h"
 #include "level/game_state_level.h"
 #include "level/views/level_music_view.h"
 #include "map/game_state_map.h"
@@ -31,6 +33,7 @@
 #include "story/gender_choice.h"
 #include "story/story_sequence.h"
 #include "story/view_intro.h"
+#include "touch/mobile_inputs.h"
 #include "ui/dialog_view.h"
 
 namespace app {
@@ -138,6 +141,28 @@ engine::Json DumpOptionsOnDisk(const char* const* keys, size_t count) {
     }
   }
   return out;
+}
+
+// The on-screen controls: the device in use, which set shows ("Hidden" when none does), the
+// loupe and the fill/cross toggle's flag.
+engine::Json DumpTouch(Game& game) {
+  static const char* const devices[] = {"MouseKeyboard", "Pad", "Touch"};
+  engine::Json d;
+  d["device"] = devices[static_cast<int>(game.deviceUse.Current())];
+  std::string controls = "Hidden";
+  for (const MobileInputs* m : MobileInputs::Enabled()) {
+    if (!m->GetNode()->ActiveInHierarchy()) continue;
+    if (m->padControlsRoot && m->padControlsRoot->ActiveInHierarchy()) controls = "Pad";
+    if (m->touchControlsRoot && m->touchControlsRoot->ActiveInHierarchy()) controls = "Direct";
+  }
+  d["controls"] = controls;
+  bool loupe = false;
+  if (engine::Scene* level = engine::World::FindScene("Level"))
+    for (const auto& root : level->Roots())
+      if (const TouchLoupe* l = root->GetComponentInChildren<TouchLoupe>(true)) loupe = loupe || l->IsShowing();
+  d["loupe"] = loupe;
+  d["fills"] = game.isTouchControlFill.Get();
+  return d;
 }
 
 engine::Json DumpOptions(const Options& o) {
@@ -321,6 +346,7 @@ engine::Json DumpGame() {
                         {"buttons", cheats->Buttons().size()},
                         {"selected", selected ? engine::Json(selected->Name()) : engine::Json()}};
   }
+  if (game) d["touch"] = DumpTouch(*game);
   engine::Json log = engine::Json::array();
   for (const engine::LogEntry& e : engine::Log::RecentProblems()) log.push_back(e.text);
   d["log"] = log;

@@ -218,6 +218,39 @@ bool HeadlessRunner::Execute(const Command& c) {
       Frame();
       return true;
     case CommandKind::Up: Engine::QueueInput([] { Input::FeedPointerButton(0, false); }); return true;
+    case CommandKind::Touch:
+    case CommandKind::TouchMove:
+    case CommandKind::Tap: {
+      // The same call SDL's finger events make (engine/sdl/sdl_input.cpp).
+      engine::Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
+      if (c.onCell && !CellScreenPosition(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line), p)) return false;
+      if (c.onWaypoint) {
+        Game* game = Game::Get();
+        auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
+        if (!map || !map->view || !map->view->World().IsIndex(c.count)) {
+          std::fprintf(stderr, "%stap waypoint needs the map and one of its waypoints\n", Where(c.line).c_str());
+          return false;
+        }
+        p = map->view->WaypointScreenPosition(c.count);
+      }
+      const int64_t finger = c.finger;
+      const bool down = c.kind != CommandKind::TouchMove;
+      Engine::QueueInput([finger, p, down] { Input::FeedTouch(finger, p, down, false); });
+      if (c.kind != CommandKind::Tap) return true;
+      Frame();
+      Engine::QueueInput([finger, p] { Input::FeedTouch(finger, p, false, true); });
+      Frame();
+      return true;
+    }
+    case CommandKind::TouchUp: {
+      const int64_t finger = c.finger;
+      Engine::QueueInput([finger] {
+        // Lifted where it last was.
+        for (int i = 0; i < Input::TouchCount(); ++i)
+          if (Input::GetTouch(i).fingerId == finger) Input::FeedTouch(finger, Input::GetTouch(i).position, false, true);
+      });
+      return true;
+    }
     case CommandKind::Cell: return MovePointerToCell(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line));
     case CommandKind::Autosolve: return Autosolve(Where(c.line), [this] { Frame(); });
     case CommandKind::Warp: {
@@ -318,6 +351,9 @@ bool HeadlessRunner::Execute(const Command& c) {
         const bool on = c.args[1] == "on";
         if (c.args[0] == "autofill") game->options.SetAutoFill(on);
         if (c.args[0] == "zen") game->options.SetZen(on);
+        if (c.args[0] == "controls")
+          game->options.SetControls(c.args[1] == "pad" ? Options::OPTIONS_CONTROLS_PAD
+                                                       : Options::OPTIONS_CONTROLS_TOUCH);
       }
       return true;
     case CommandKind::Shop: return OpenShop(c.args[0], c.line);

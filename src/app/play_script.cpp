@@ -30,6 +30,10 @@ const std::map<std::string, CommandKind>& Kinds() {
       {"move", CommandKind::Move},
       {"up", CommandKind::Up},
       {"cell", CommandKind::Cell},
+      {"touch", CommandKind::Touch},
+      {"touchmove", CommandKind::TouchMove},
+      {"touchup", CommandKind::TouchUp},
+      {"tap", CommandKind::Tap},
       {"autosolve", CommandKind::Autosolve},
       {"shot", CommandKind::Shot},
       {"dump", CommandKind::Dump},
@@ -210,6 +214,41 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         c.y = cy;
         break;
       }
+      case CommandKind::Touch:
+      case CommandKind::TouchMove:
+      case CommandKind::Tap: {
+        // touch X Y [FINGER], or touch cell X Y [FINGER]: window pixels, or a cell's middle.
+        const std::string usage = w[0] + " takes window pixels X Y, or cell X Y, then optionally a finger 0 to 9" +
+                                  (c.kind == CommandKind::Tap ? ", or waypoint N" : "");
+        if (c.kind == CommandKind::Tap && n == 2 && c.args[0] == "waypoint") {
+          int i = 0;
+          if (!ParseInt(c.args[1], i) || i < 0) return fail(usage);
+          c.onWaypoint = true;
+          c.count = i;
+          break;
+        }
+        size_t at = 0;
+        if (n > 0 && c.args[0] == "cell") {
+          c.onCell = true;
+          at = 1;
+        }
+        if (n != at + 2 && n != at + 3) return fail(usage);
+        if (c.onCell) {
+          int cx = 0, cy = 0;
+          if (!ParseInt(c.args[at], cx) || !ParseInt(c.args[at + 1], cy) || cx < 0 || cy < 0) return fail(usage);
+          c.x = cx;
+          c.y = cy;
+        } else if (!ParseDouble(c.args[at], c.x) || !ParseDouble(c.args[at + 1], c.y) ||
+                   std::abs(c.x) > kFarthestPixel || std::abs(c.y) > kFarthestPixel) {
+          return fail(usage);
+        }
+        if (n == at + 3 && (!ParseInt(c.args[at + 2], c.finger) || c.finger < 0 || c.finger > 9)) return fail(usage);
+        break;
+      }
+      case CommandKind::TouchUp:
+        if (n > 1 || (n == 1 && (!ParseInt(c.args[0], c.finger) || c.finger < 0 || c.finger > 9)))
+          return fail("touchup takes optionally a finger 0 to 9");
+        break;
       case CommandKind::Shot:
         if (n != 1) return fail("shot takes a name");
         for (char ch : c.args[0])
@@ -268,8 +307,9 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         break;
       }
       case CommandKind::Option:
+        if (n == 2 && c.args[0] == "controls" && (c.args[1] == "pad" || c.args[1] == "touch")) break;
         if (n != 2 || (c.args[0] != "autofill" && c.args[0] != "zen") || (c.args[1] != "on" && c.args[1] != "off"))
-          return fail("option takes autofill or zen, then on or off");
+          return fail("option takes autofill or zen, then on or off; or controls, then pad or touch");
         break;
       case CommandKind::Resize: {
         // The window's new size in pixels, as a player drags its corner.

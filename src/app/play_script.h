@@ -24,6 +24,10 @@ enum class CommandKind {
   Move,
   Up,
   Cell,
+  Touch,
+  TouchMove,
+  TouchUp,
+  Tap,
   Autosolve,
   Give,
   Warp,
@@ -46,11 +50,14 @@ struct Command {
   int line = 0;
   std::vector<std::string> args;  // as written, validated by the parser
   // Parsed values, where the command has them.
-  int count = 0;        // frames N, keys N
-  double seconds = 0;   // wait S, until ... S
-  double x = 0, y = 0;  // pointer, stick, cell
-  int keyCode = 0;      // key commands
-  int padButton = 0;    // pad commands
+  int count = 0;            // frames N, keys N
+  double seconds = 0;       // wait S, until ... S
+  double x = 0, y = 0;      // pointer, stick, cell
+  int keyCode = 0;          // key commands
+  int padButton = 0;        // pad commands
+  int finger = 0;           // touch commands: which finger
+  bool onCell = false;      // touch commands: x, y name a grid cell, not window pixels
+  bool onWaypoint = false;  // tap waypoint N: where the map's waypoint N stands now
   CompareOp op = CompareOp::Eq;
 };
 

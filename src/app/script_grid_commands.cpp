@@ -31,7 +31,7 @@ void PressKey(engine::KeyCode key, const std::function<void()>& frame) {
 }
 }  // namespace
 
-bool MovePointerToCell(int x, int y, const std::string& where) {
+bool CellScreenPosition(int x, int y, const std::string& where, engine::Vec2& out) {
   GameStateLevel* level = RunningLevel(where);
   if (!level) return false;
   if (x >= level->Board().Width() || y >= level->Board().Height()) {
@@ -46,7 +46,13 @@ bool MovePointerToCell(int x, int y, const std::string& where) {
   }
   const engine::Vec2 world = level->GridView()->GetCellCenter(x, y);
   const engine::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
-  const engine::Vec2 p{screen.x, screen.y};
+  out = {screen.x, screen.y};
+  return true;
+}
+
+bool MovePointerToCell(int x, int y, const std::string& where) {
+  engine::Vec2 p;
+  if (!CellScreenPosition(x, y, where, p)) return false;
   engine::Engine::QueueInput([p] { engine::Input::FeedPointerPosition(p); });
   return true;
 }

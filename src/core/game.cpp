@@ -117,7 +117,9 @@ void Game::Update() {
 }
 
 void Game::UpdateInputs() {
-  if (_isRunning) inputs->Update(ClampFrameTime(engine::Time::UnscaledDeltaTime()));
+  if (!_isRunning) return;
+  inputs->Update(ClampFrameTime(engine::Time::UnscaledDeltaTime()));
+  deviceUse.Update(inputs->IsMouseAndKeyboardMode());
 }
 
 void Game::LateUpdate() {

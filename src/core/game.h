@@ -13,6 +13,7 @@
 #include "core/level_description_registry.h"
 #include "core/vibration_manager.h"
 #include "input/input_action.h"
+#include "input/input_device_use.h"
 #include "input/input_manager.h"
 #include "persistence/options.h"
 #include "persistence/save.h"
@@ -72,6 +73,8 @@ class Game : public Zuvo::SingletonBehaviour<Game> {
   GameFSM<StateID> states;
   std::unique_ptr<Zuvo::InputManager<InputAction>> inputManager;
   Zuvo::IInputManager<InputAction>* inputs = nullptr;
+  // Keyboard and mouse, pad or touch: the on-screen controls show only on touch.
+  Zuvo::InputDeviceUse deviceUse;
   std::unique_ptr<IVibrationManager> vibrations;
   Zuvo::FadeView* fadeTransition = nullptr;
   StateFactory makeStates;

@@ -52,6 +52,7 @@ struct InputState {
   // The finger that drives pointer 0: the first to touch while no other finger does.
   bool pointerFingerActive = false;
   int64_t pointerFinger = 0;
+  bool pointerIsFinger = false;  // the last to move or press the pointer was a finger
   std::array<bool, PadButtons::Count> padHeld{}, padDown{}, padSuppressed{};
   std::array<float, kAxes> padAxes{};
   std::array<bool, kAxes> axesSuppressed{};
@@ -103,6 +104,7 @@ bool Input::GetPointer(int b) {
 }
 bool Input::GetPointerDown(int b) { return b >= 0 && b < kPointerButtons && S().pointerDown[b]; }
 bool Input::GetPointerUp(int b) { return b >= 0 && b < kPointerButtons && S().pointerUp[b]; }
+bool Input::PointerIsFinger() { return S().pointerIsFinger; }
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 const Touch& Input::GetTouch(int index) { return S().touches.at(static_cast<size_t>(index)); }
@@ -197,7 +199,8 @@ void Input::FeedKey(KeyCode key, bool down) {
   }
 }
 
-void Input::FeedPointerButton(int b, bool down) {
+namespace {
+void PressPointer(int b, bool down) {
   if (b < 0 || b >= kPointerButtons) return;
   InputState& s = S();
   if (down) {
@@ -209,8 +212,17 @@ void Input::FeedPointerButton(int b, bool down) {
     s.pointerSuppressed[b] = false;
   }
 }
+}  // namespace
 
-void Input::FeedPointerPosition(Vec2 p) { S().pointer = p; }
+void Input::FeedPointerButton(int b, bool down) {
+  PressPointer(b, down);
+  S().pointerIsFinger = false;
+}
+
+void Input::FeedPointerPosition(Vec2 p) {
+  S().pointer = p;
+  S().pointerIsFinger = false;
+}
 
 void Input::FeedTouch(int64_t fingerId, Vec2 p, bool down, bool up) {
   InputState& s = S();
@@ -229,10 +241,11 @@ void Input::FeedTouch(int64_t fingerId, Vec2 p, bool down, bool up) {
     s.pointerFinger = fingerId;
   }
   if (s.pointerFingerActive && s.pointerFinger == fingerId) {
-    FeedPointerPosition(p);
-    if (down) FeedPointerButton(0, true);
+    s.pointer = p;
+    s.pointerIsFinger = true;
+    if (down) PressPointer(0, true);
     if (up) {
-      FeedPointerButton(0, false);
+      PressPointer(0, false);
       s.pointerFingerActive = false;
     }
   }

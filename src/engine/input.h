@@ -46,6 +46,8 @@ class Input {
   static bool GetPointer(int button);
   static bool GetPointerDown(int button);
   static bool GetPointerUp(int button);
+  // The pointer was last moved or pressed by a finger rather than the mouse.
+  static bool PointerIsFinger();
 
   // Touches ---------------------------------------------------------------------------------
   static int TouchCount();

@@ -3,6 +3,8 @@
 // 1080 pixels high, 108 of them to a world unit) and the screen it is drawn on. Every derived
 // length is rounded down to whole screen pixels so that cells and lines stay crisp. Plain
 // arithmetic: the sprite grid view builds from it, and tests check it without a window.
+#include <vector>
+
 #include "engine/math.h"
 #include "puzzle/grid_size.h"
 
@@ -28,6 +30,13 @@ class GridLayout {
   // centred on the entry's offset. `z` is kept as the grid's depth.
   void Compute(const puzzle::GridSize::Value& entry, int width, int height, int pixelWidth, int pixelHeight,
                float z = 0);
+
+  // Screen rectangles (window pixels, y down) the grid and its clues must stay out of: the
+  // on-screen controls of a touch screen. When the laid-out block reaches into one, it shrinks
+  // about the middle of its top edge until it clears them all. Set before Compute.
+  std::vector<engine::Rect> keepOut;
+  // The block's share of its size before keeping out of the controls (1 when nothing is in the way).
+  float keepOutScale = 1;
 
   // A length rounded down to whole screen pixels.
   float FixForPixelPerfect(float size) const;
@@ -70,4 +79,9 @@ class GridLayout {
   float glyphSpacing = 0;
   float glyphOffset = 0;
   float pictogramSize = 0;
+
+ private:
+  void Lay(const puzzle::GridSize::Value& entry, int pixelWidth, float extraScale, float z);
+  // The largest share of the block's size, at most 1, that keeps it out of `keepOut`.
+  float KeepOutShare(int pixelWidth, int pixelHeight) const;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/input.h"
 #include "engine/log.h"
+#include "persistence/options.h"
 
 using engine::Int2;
 using Zuvo::Direction2;
@@ -100,6 +102,14 @@ void GridSelector_PC::UpdatePointerStroke() {
   const bool inside = _gridView->GetCellCoords(screen, cell);
   _gridView->GetCellCoordsConstrained(screen, constrained);
   bool isFirst = false;
+
+  // With the on-screen pad a finger paints with the pad's buttons; a tap on the grid only
+  // brings the cursor there, so a thumb straying onto the grid never marks a cell.
+  if (engine::Input::PointerIsFinger() && Options().Controls() == Options::OPTIONS_CONTROLS_PAD) {
+    _hasInitialSelection = false;
+    if (down && inside) SetSelection(cell);
+    return;
+  }
 
   if (inside && down) {  // a new stroke
     _selection = _mouseInitialSelection = cell;

@@ -81,6 +81,8 @@ bool SpriteGridView::Generate(const LevelStyle& levelStyle, const puzzle::GridDa
   }
   _sizeInfo = sizes.GetSizeValues({w, h});
   const ScreenShape screen = MainScreen();
+  _layout.keepOut.clear();
+  if (keepOutOf) _layout.keepOut = keepOutOf({screen.width, screen.height});
   _layout.Compute(_sizeInfo, w, h, screen.width, screen.height, GetNode()->WorldPosition().z);
   _laidOutFor = screen;
   _selectorSprite = SizeSprite(_sizeInfo.selectorSprite);

@@ -85,6 +85,9 @@ class SpriteGridView : public View, public IGridView {
   Prefab fireHintAnimPrefab;
   Prefab fireStrikeAnimPrefab;
   Prefab thunderStrikeAnimPrefab;
+  // The screen rectangles the grid must leave free for a screen of that size (the on-screen
+  // controls, while the player is on touch); asked at each Generate.
+  std::function<std::vector<engine::Rect>(engine::Int2 screen)> keepOutOf;
 
   // Building ----------------------------------------------------------------------------------
   // Builds the grid for `dataSource` (null keeps the current size and shows no numbers).
@@ -173,6 +176,8 @@ class SpriteGridView : public View, public IGridView {
   const GridLayout& Layout() const { return _layout; }
   const puzzle::GridSize::Value& SizeInfo() const { return _sizeInfo; }
   SpriteGridCell* Cell(int x, int y) const;
+  // The blank colour of a cell (the grid's checker of four colours).
+  engine::Color BlankCellColor(int x, int y) const { return GetCellColor(x, y); }
   SpriteGridSideItem* RowStrip(int y) const;
   SpriteGridSideItem* ColumnStrip(int x) const;
   const std::vector<engine::SpriteRenderer*>& Lines() const { return _lines; }

@@ -26,6 +26,7 @@
 #include "scenes/level_fx.h"
 #include "scenes/scene_parts.h"
 #include "scenes/scenes.h"
+#include "touch/show_based_on_input_type.h"
 #include "ui/button_effect_scale.h"
 #include "ui/button_selector.h"
 #include "ui/device_prompt.h"
@@ -101,6 +102,8 @@ void BuildPauseView(engine::Node* canvas) {
   AddSelectionFrame(ask);
   view->questionCard = ask;
   ask->SetActive(false);
+  // On a touch screen, the choice between the on-screen pad and touching the grid.
+  BuildControlsChooser(content);
   content->SetActive(false);
   // How to play, over the menu card, as the pause view's child.
   view->tutorialView = BuildTutorialView(canvas);
@@ -306,9 +309,11 @@ void BuildOutcomeView(engine::Node* canvas) {
 // The pointer's way into the pause menu (the keys and the pad have Escape and Start): a button
 // in the top-left corner, clear of the level name, the hearts and the monsters on every shape.
 void BuildPauseButton(engine::Node* canvas) {
-  auto* frame =
-      UI::MakePanel(canvas, "PauseButton", UI::Anchors::Point(0, 1), {96, -96}, {128, 128}, UI::Palette::Shade);
+  // On a touch screen the touch controls bring their own pause button, placed with them.
+  engine::Node* slot = UI::MakeRect(canvas, "PauseButtonSlot", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* frame = UI::MakePanel(slot, "PauseButton", UI::Anchors::Point(0, 1), {96, -96}, {128, 128}, UI::Palette::Shade);
   engine::Node* button = frame->GetNode();
+  slot->AddComponent<ShowBasedOnInputType>()->pcObjectRoot = button;
   button->AddComponent<UnselectableButton>()->buttonID = Zuvo::ButtonID::PAUSE;
   button->AddComponent<ButtonEffectScale>()->target = button->GetComponent<engine::ui::RectTransform>();
   for (float x : {-18.0f, 18.0f})
@@ -349,9 +354,21 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   BuildInventoryView(hud, hero);
   BuildPauseButton(hud);
   BuildLevelMusicView(hud);
+  // Under the menus, so their shade covers the controls too.
+  auto* grid = gridNode->GetComponent<SpriteGridView>();
+  engine::Node* touchControls = UI::MakeRect(hud, "TouchControlsSlot", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   BuildOutcomeView(hud);
   BuildPauseView(hud);
   BuildOptionsView(hud);  // over the pause menu
+  auto* pause = hud->GetComponentInChildren<LevelPauseView>(true);
+  auto* outcome = hud->GetComponentInChildren<LevelOutcomeView>(true);
+  auto* inventory = hud->GetComponentInChildren<InventoryView>(true);
+  BuildTouchControls(touchControls, grid, [grid, pause, outcome, inventory] {
+    const bool menus =
+        (pause && pause->IsVisible()) || (outcome && outcome->IsVisible()) || (inventory && inventory->IsVisible());
+    // The win grows the grid to its reveal size before the outcome shows.
+    return !menus && grid && grid->GetNode()->LocalScale().x == 1;
+  });
   return main;
 }
 

@@ -2,6 +2,7 @@
 // Pieces that several scene builders share: the menu button in the pause menu's look, the
 // frame behind the selected one, and the screens more than one scene shows (the dialog box,
 // how to play).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "toolkit/button_id.h"
 
 class DialogView;
+class SpriteGridView;
 class TutorialView;
 namespace engine {
 class Node;
@@ -38,5 +40,14 @@ void AddSelectionFrame(engine::Node* parent, const std::vector<Zuvo::MenuButton*
 DialogView* BuildDialogView(engine::Node* canvas);
 // How to play, hidden, over everything else on `canvas` (the title, a level's pause menu).
 TutorialView* BuildTutorialView(engine::Node* canvas);
+
+// The level's on-screen controls on its HUD `canvas`, shown only while the player is on touch
+// and while `inPlay` says the level is being played: the pad (directional pad, fill, cross) or
+// direct touch (the fill/cross toggle), as the controls option says, and the loupe that shows
+// the cells under a painting finger. The grid keeps out of the controls' corners.
+void BuildTouchControls(engine::Node* canvas, SpriteGridView* grid, std::function<bool()> inPlay);
+// The two-button chooser of the on-screen controls (pad or direct touch), shown only on touch,
+// under `parent` (a menu's content, beside its card).
+void BuildControlsChooser(engine::Node* parent);
 
 }  // namespace scenes

@@ -175,3 +175,45 @@ TEST_F(WindowBackendTest, AGameControllerPluggedInPlaysAndUnpluggedLetsGoOfItsBu
 }
 
 }  // namespace
+// A real SDL finger event reaches the same call a play script's `touch` makes: a touch at the
+// finger's place (SDL gives it as a share of the window), and pointer 0 pressed by a finger.
+TEST(WindowBackendFingers, SdlFingerEventsBecomeTouchesAndPointerZero) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Input::Reset();
+  engine::World::Reset(true);
+  engine::EngineOptions options;
+  options.width = 320;
+  options.height = 240;
+  options.vsync = false;
+  ASSERT_TRUE(engine::Engine::Init(options));
+  auto finger = [](Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  };
+  finger(SDL_FINGERDOWN, 0.25f, 0.5f);
+  engine::Engine::Frame(1.0f / 60.0f);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
+  EXPECT_TRUE(Input::GetTouch(0).began);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 80);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 120);
+  EXPECT_TRUE(Input::GetPointerDown(0));
+  EXPECT_TRUE(Input::PointerIsFinger());
+  finger(SDL_FINGERMOTION, 0.5f, 0.5f);
+  engine::Engine::Frame(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(Input::PointerPosition().x, 160);
+  EXPECT_TRUE(Input::GetPointer(0));
+  finger(SDL_FINGERUP, 0.5f, 0.5f);
+  engine::Engine::Frame(1.0f / 60.0f);
+  EXPECT_TRUE(Input::GetPointerUp(0));
+  EXPECT_TRUE(Input::GetTouch(0).ended);
+  engine::Engine::Shutdown();
+  engine::World::Reset(true);
+  Input::Reset();
+}
