@@ -354,6 +354,9 @@ bool HeadlessRunner::Execute(const Command& c) {
         if (c.args[0] == "controls")
           game->options.SetControls(c.args[1] == "pad" ? Options::OPTIONS_CONTROLS_PAD
                                                        : Options::OPTIONS_CONTROLS_TOUCH);
+        if (c.args[0] == "sound") game->options.SetSavedSoundLevel(std::stoi(c.args[1]));
+        if (c.args[0] == "music") game->options.SetMusicLevel(std::stoi(c.args[1]));
+        if (c.args[0] == "effects") game->options.SetEffectsLevel(std::stoi(c.args[1]));
       }
       return true;
     case CommandKind::Shop: return OpenShop(c.args[0], c.line);

@@ -308,8 +308,16 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
       }
       case CommandKind::Option:
         if (n == 2 && c.args[0] == "controls" && (c.args[1] == "pad" || c.args[1] == "touch")) break;
+        if (n == 2 && (c.args[0] == "sound" || c.args[0] == "music" || c.args[0] == "effects")) {
+          int level = -1;
+          if (!ParseInt(c.args[1], level) || level < 0 || level > 10)
+            return fail("option " + c.args[0] + " takes a level from 0 to 10, not \"" + c.args[1] + "\"");
+          break;
+        }
         if (n != 2 || (c.args[0] != "autofill" && c.args[0] != "zen") || (c.args[1] != "on" && c.args[1] != "off"))
-          return fail("option takes autofill or zen, then on or off; or controls, then pad or touch");
+          return fail(
+              "option takes autofill or zen, then on or off; controls, then pad or touch; or sound, music or "
+              "effects, then a level from 0 to 10");
         break;
       case CommandKind::Resize: {
         // The window's new size in pixels, as a player drags its corner.

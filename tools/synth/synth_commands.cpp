@@ -58,6 +58,40 @@ std::string Dbfs(double level) {
   return level > 0 ? fmt::format("{:.1f} dBFS", 20 * std::log10(level)) : std::string("-inf dBFS (silent)");
 }
 
+uint32_t GetLe(const std::string& s, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(s[at + i])) << (8 * i);
+  return v;
+}
+
+// The samples of a 16-bit PCM WAV, walking its chunks (other chunks are skipped).
+bool ReadWav(const std::string& file, std::vector<int16_t>& samples, int& channels, int& rate, std::string& error) {
+  std::string bytes, why;
+  if (!engine::ReadWholeFile(file, bytes, &why)) return error = fmt::format("{}: cannot read it: {}", file, why), false;
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    return error = file + ": not a WAV file", false;
+  bool haveFormat = false;
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id = bytes.substr(at, 4);
+    const size_t size = GetLe(bytes, at + 4, 4), body = at + 8;
+    if (size > bytes.size() - body) return error = fmt::format("{}: the {} chunk runs past the end", file, id), false;
+    if (id == "fmt " && size >= 16) {
+      if (GetLe(bytes, body, 2) != 1 || GetLe(bytes, body + 14, 2) != 16)
+        return error = file + ": only 16-bit PCM is measured", false;
+      channels = static_cast<int>(GetLe(bytes, body + 2, 2));
+      rate = static_cast<int>(GetLe(bytes, body + 4, 4));
+      haveFormat = channels > 0 && rate > 0;
+    } else if (id == "data") {
+      if (!haveFormat) return error = file + ": the data comes before its format", false;
+      samples.resize(size / 2);
+      for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(GetLe(bytes, body + 2 * i, 2));
+      return true;
+    }
+    at = body + size + (size & 1);
+  }
+  return error = file + ": no sound data in it", false;
+}
+
 }  // namespace
 
 int RenderCommand(const std::string& in, const std::string& out, std::ostream& log, std::ostream& err) {
@@ -116,6 +150,51 @@ int ProfileCommand(const std::vector<std::string>& files, std::ostream& log, std
       log << fmt::format("  {:.2f}  {}  {}\n", engine::TuneProfile::Distance(profiles[i].second, profiles[j].second),
                          profiles[i].first, profiles[j].first);
   return status;
+}
+
+int MeasureCommand(const std::string& file, double window, double silenceDbfs, std::ostream& log, std::ostream& err) {
+  std::vector<int16_t> samples;
+  int channels = 0, rate = 0;
+  std::string error;
+  if (!ReadWav(file, samples, channels, rate, error)) return err << error << "\n", 1;
+  const size_t frames = samples.size() / static_cast<size_t>(channels);
+  const size_t windowFrames = std::max<size_t>(1, static_cast<size_t>(window * rate));
+  const double silence = std::pow(10.0, silenceDbfs / 20);
+  double peak = 0, squares = 0;
+  size_t fullScale = 0, quietRun = 0, longestQuiet = 0, longestQuietEnd = 0;
+  std::string lines;
+  for (size_t start = 0; start < frames; start += windowFrames) {
+    const size_t end = std::min(frames, start + windowFrames);
+    double windowPeak = 0, windowSquares = 0;
+    for (size_t f = start; f < end; ++f) {
+      double framePeak = 0;
+      for (int c = 0; c < channels; ++c) {
+        const int16_t s = samples[f * channels + c];
+        const double v = s / 32768.0;
+        framePeak = std::max(framePeak, std::fabs(v));
+        windowSquares += v * v;
+        if (s >= 32767 || s <= -32767) ++fullScale;
+      }
+      windowPeak = std::max(windowPeak, framePeak);
+      quietRun = framePeak < silence ? quietRun + 1 : 0;
+      if (quietRun > longestQuiet) longestQuiet = quietRun, longestQuietEnd = f + 1;
+    }
+    peak = std::max(peak, windowPeak);
+    squares += windowSquares;
+    const double windowRms = std::sqrt(windowSquares / static_cast<double>((end - start) * channels));
+    lines += fmt::format("  {:8.2f} s  peak {:>18}  RMS {}\n", static_cast<double>(start) / rate, Dbfs(windowPeak),
+                         Dbfs(windowRms));
+  }
+  const double rms = samples.empty() ? 0 : std::sqrt(squares / static_cast<double>(samples.size()));
+  log << fmt::format("{}: {:.3f} s, {} Hz, {} channels, peak {}, RMS {}, {} samples at full scale\n", file,
+                     static_cast<double>(frames) / rate, rate, channels, Dbfs(peak), Dbfs(rms), fullScale);
+  log << fmt::format("longest stretch below {:.0f} dBFS: {:.3f} s", silenceDbfs,
+                     static_cast<double>(longestQuiet) / rate);
+  if (longestQuiet > 0)
+    log << fmt::format(" (from {:.3f} s to {:.3f} s)", static_cast<double>(longestQuietEnd - longestQuiet) / rate,
+                       static_cast<double>(longestQuietEnd) / rate);
+  log << fmt::format("\nevery {:g} s:\n{}", window, lines);
+  return 0;
 }
 
 }  // namespace synth_tool

@@ -12,4 +12,9 @@ int RenderCommand(const std::string& in, const std::string& out, std::ostream& l
 // 0 when every file was profiled, 1 when one could not be read (the others are still shown).
 int ProfileCommand(const std::vector<std::string>& files, std::ostream& log, std::ostream& err);
 
+// What a recording holds (a 16-bit PCM WAV, such as the game's --audio-out): its length, peak,
+// loudness, the samples at full scale, the loudness of each `window` seconds and the longest
+// stretch quieter than `silenceDbfs`. 0 when measured, 1 when the file is no such WAV.
+int MeasureCommand(const std::string& file, double window, double silenceDbfs, std::ostream& log, std::ostream& err);
+
 }  // namespace synth_tool
