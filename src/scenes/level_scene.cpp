@@ -265,7 +265,10 @@ void BuildLevelMusicView(engine::Node* canvas) {
   mute->imageToSwap = icon;
   if (Game* game = Game::Get()) mute->mutedFlag = &game->options.levelMusicMuted;
   muteNode->SetActive(true);
-  auto* shade = UI::MakePanel(root, "Note", UI::Anchors::Point(1, 0), {-220, -50}, {440, 64}, UI::Palette::Shade);
+  // The word on a change sits under the level's name, where no monster, chest or clue is at
+  // any screen shape (under the icon it covered the chest on a 4:3 screen).
+  auto* shade =
+      UI::MakePanel(canvas, "MusicNote", UI::Anchors::Point(0.5f, 1), {0, -150}, {440, 64}, UI::Palette::Shade);
   shade->raycastTarget = false;
   view->note = UI::MakeText(shade->GetNode(), "Text", "", 38, UI::Palette::Paper, TextAnchor::MiddleCenter,
                             UI::Anchors::Stretch(), {0, 0}, {0, 0});
