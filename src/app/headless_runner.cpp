@@ -18,6 +18,7 @@
 #include "level/game_state_level.h"
 #include "scenes/shop_view_builder.h"
 #include "shop/shop_view.h"
+#include "touch/touch_controls_layout.h"
 #include "ui/ui_builder.h"
 
 namespace app {
@@ -25,6 +26,24 @@ namespace app {
 namespace {
 using engine::Engine;
 using engine::Input;
+
+// The middle of a named on-screen touch control for the screen's size now, in window pixels;
+// the directional pad's arrows are the middles of its four arms.
+engine::Vec2 TouchControlPosition(const std::string& name) {
+  const TouchControlsLayout l = TouchControlsLayout::For(Engine::ScreenSize());
+  auto middle = [](engine::Rect r) { return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2}; };
+  const engine::Vec2 pad = middle(l.dpad);
+  const float arm = l.dpad.w / 3;
+  if (name == "up") return {pad.x, pad.y - arm};
+  if (name == "down") return {pad.x, pad.y + arm};
+  if (name == "left") return {pad.x - arm, pad.y};
+  if (name == "right") return {pad.x + arm, pad.y};
+  if (name == "fill") return middle(l.fill);
+  if (name == "cross") return middle(l.cross);
+  if (name == "toggle-fill") return middle(l.toggleFill);
+  if (name == "toggle-cross") return middle(l.toggleCross);
+  return middle(l.pause);
+}
 
 // A value written in a script: a number, true/false, or text (quotes optional).
 engine::Json ScriptValue(const std::string& text) {
@@ -224,6 +243,7 @@ bool HeadlessRunner::Execute(const Command& c) {
       // The same call SDL's finger events make (engine/sdl/sdl_input.cpp).
       engine::Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
       if (c.onCell && !CellScreenPosition(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line), p)) return false;
+      if (c.onControl) p = TouchControlPosition(c.args[1]);
       if (c.onWaypoint) {
         Game* game = Game::Get();
         auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;

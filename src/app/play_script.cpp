@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/input.h"
@@ -217,9 +218,20 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
       case CommandKind::Touch:
       case CommandKind::TouchMove:
       case CommandKind::Tap: {
-        // touch X Y [FINGER], or touch cell X Y [FINGER]: window pixels, or a cell's middle.
-        const std::string usage = w[0] + " takes window pixels X Y, or cell X Y, then optionally a finger 0 to 9" +
+        // touch X Y [FINGER], touch cell X Y [FINGER] or touch control NAME [FINGER]: window
+        // pixels, a cell's middle, or an on-screen control wherever the screen's size puts it.
+        const std::string usage = w[0] +
+                                  " takes window pixels X Y, cell X Y or control NAME (up, down, left, right, fill, "
+                                  "cross, toggle-fill, toggle-cross, pause), then optionally a finger 0 to 9" +
                                   (c.kind == CommandKind::Tap ? ", or waypoint N" : "");
+        if (n > 0 && c.args[0] == "control") {
+          static const std::set<std::string> controls = {"up",    "down",  "left",        "right",       "fill",
+                                                         "cross", "pause", "toggle-fill", "toggle-cross"};
+          if ((n != 2 && n != 3) || !controls.count(c.args[1])) return fail(usage);
+          if (n == 3 && (!ParseInt(c.args[2], c.finger) || c.finger < 0 || c.finger > 9)) return fail(usage);
+          c.onControl = true;
+          break;
+        }
         if (c.kind == CommandKind::Tap && n == 2 && c.args[0] == "waypoint") {
           int i = 0;
           if (!ParseInt(c.args[1], i) || i < 0) return fail(usage);

@@ -58,6 +58,7 @@ struct Command {
   int finger = 0;           // touch commands: which finger
   bool onCell = false;      // touch commands: x, y name a grid cell, not window pixels
   bool onWaypoint = false;  // tap waypoint N: where the map's waypoint N stands now
+  bool onControl = false;   // touch commands: args[1] names an on-screen touch control
   CompareOp op = CompareOp::Eq;
 };
 

@@ -24,6 +24,10 @@ void ShowBasedOnInputType::OnEnable() {
   ShowCurrentInputObjectRoot(deviceUse->Current());
 }
 
+void ShowBasedOnInputType::Start() {
+  if (deviceUse) ShowCurrentInputObjectRoot(deviceUse->Current());
+}
+
 void ShowBasedOnInputType::OnDisable() {
   if (_listening && deviceUse) deviceUse->RemoveChangeHandler(_token);
   _listening = false;

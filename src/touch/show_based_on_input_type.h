@@ -25,6 +25,9 @@ class ShowBasedOnInputType : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  // Again once started: a builder sets the roots after adding the component, which already
+  // showed the device's roots when it was enabled.
+  void Start() override;
   void OnDisable() override;
 
  private:

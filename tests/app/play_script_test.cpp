@@ -68,6 +68,8 @@ TEST(PlayScript, ABadLineNamesTheFileTheLineAndTheProblem) {
       {"shop", "t.play:1: shop takes the term of a shop's name"},
       {"shop shop_name_village extra", "t.play:1: shop takes the term"},
       {"shop ../Localization", "t.play:1: shop takes the term"},
+      {"tap control jump", "t.play:1: tap takes window pixels X Y, cell X Y or control NAME"},
+      {"touch control fill 10", "t.play:1: touch takes window pixels X Y, cell X Y or control NAME"},
       {"option music 11", "t.play:1: option music takes a level from 0 to 10"},
       {"option effects loud", "t.play:1: option effects takes a level from 0 to 10"},
       {"option volume 5", "t.play:1: option takes autofill or zen"},
