@@ -37,6 +37,7 @@ Game::~Game() {
   if (_isRunning) Options::Disconnect();  // the store must not outlive the save it points into
   if (_questModel) models.UnregisterUnique(_questModel.get());
   if (inputManager) DevicePrompt::LinkInputs(nullptr);
+  DevicePrompt::LinkDeviceUse(nullptr);
 }
 
 void Game::Start() {
@@ -50,6 +51,7 @@ void Game::Init() {
   BindGameKeys(*inputManager);
   inputs = inputManager.get();
   DevicePrompt::LinkInputs(inputs);  // prompts on screen name the device in use
+  DevicePrompt::LinkDeviceUse(&deviceUse);
   GetNode()->AddComponent<InputStep>(*this);
 
   vibrations = std::make_unique<VibrationManager_Dummy>();

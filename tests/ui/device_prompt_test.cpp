@@ -50,6 +50,32 @@ TEST_F(DevicePromptTest, TheShownWordsSwitchWithTheDevice) {
   EXPECT_EQ(text->GetText(), engine::Localization::Translate("level_lost_prompt"));
 }
 
+// On a touch screen the prompt says what to tap where the languages have words for it, and
+// keeps the keyboard's where they have none.
+TEST_F(DevicePromptTest, OnATouchScreenThePromptSaysWhatToTap) {
+  Zuvo::InputDeviceUse deviceUse;
+  DevicePrompt::LinkDeviceUse(&deviceUse);
+  auto prompt = [&](const char* name, const char* term) {
+    engine::ui::Text* text =
+        UI::MakeTermText(canvas->GetNode(), name, term, 30, engine::Color::White(),
+                         engine::ui::TextAnchor::MiddleCenter, UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {800, 60});
+    FollowDevice(text->GetNode(), term);
+    return text;
+  };
+  engine::ui::Text* won = prompt("Won", "level_won_prompt");
+  engine::ui::Text* shop = prompt("Shop", "shop_hint");  // no touch words: the keyboard's stay
+  Frame();
+  EXPECT_EQ(won->GetText(), engine::Localization::Translate("level_won_prompt"));
+  deviceUse.Set(Zuvo::InputDevice::Touch);
+  Frame();
+  EXPECT_EQ(won->GetText(), engine::Localization::Translate("level_won_prompt_touch"));
+  EXPECT_EQ(shop->GetText(), engine::Localization::Translate("shop_hint"));
+  deviceUse.Set(Zuvo::InputDevice::MouseKeyboard);
+  Frame();
+  EXPECT_EQ(won->GetText(), engine::Localization::Translate("level_won_prompt"));
+  DevicePrompt::LinkDeviceUse(nullptr);
+}
+
 // A pad's prompt that read like the keyboard's would name keys the player is not holding.
 TEST_F(DevicePromptTest, EveryPadPromptSaysSomethingElseThanTheKeyboardsInEveryLanguage) {
   for (const std::string& language : engine::Localization::Languages()) {

@@ -110,7 +110,7 @@ void LevelOutcomeView::Play(const std::string& state) {
   if (prompt) {
     const std::string term = won ? "level_won_prompt" : "level_lost_prompt";
     if (auto* follow = prompt->GetNode()->GetComponent<DevicePrompt>())
-      follow->SetTerms(term, term + "_pad");
+      follow->SetTerms(term, term + "_pad", term + "_touch");
     else
       prompt->SetText(engine::Localization::Translate(term));
   }
