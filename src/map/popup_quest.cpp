@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "audio/audio_event_manager.h"
-#include "audio/music_manager.h"
 #include "engine/node.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
@@ -61,13 +60,11 @@ void PopupQuest::SelectAccept(bool accept) {
 
 void PopupQuest::OnSetVisible(bool visible) {
   if (!visible) {
-    if (std::exchange(_mixed, false))
-      if (auto* music = Zuvo::MusicManager::Get()) music->UseDefaultMusicMix(false);
+    _musicMix.Hidden();
     return;
   }
   Zuvo::AudioEventManager::PlayEvent("POPUP_OPEN");
-  if (auto* music = Zuvo::MusicManager::Get()) music->UseDialogMusicMix();
-  _mixed = true;
+  _musicMix.Shown();
   _accepted = false;
   _shownFrame = engine::Time::FrameCount();
   SelectAccept(true);

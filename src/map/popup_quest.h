@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "audio/dialog_music_mix.h"
 #include "input/i_input_manager.h"
 #include "input/input_action.h"
 #include "ui/view.h"
@@ -41,7 +42,7 @@ class PopupQuest : public View {
  protected:
   void Update() override;
   void OnSetVisible(bool visible) override;
-  bool _mixed = false;  // the dialog mix is on for this showing
+  Zuvo::DialogMusicMix _musicMix;
 
  private:
   void UseUpInputs();

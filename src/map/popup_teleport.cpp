@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "audio/audio_event_manager.h"
-#include "audio/music_manager.h"
 #include "engine/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -76,11 +75,9 @@ bool PopupTeleport::EntryScreenCenter(int i, engine::Vec2& out) const {
 
 void PopupTeleport::OnSetVisible(bool visible) {
   if (!visible) {
-    if (std::exchange(_mixed, false))
-      if (auto* music = Zuvo::MusicManager::Get()) music->UseDefaultMusicMix(false);
+    _musicMix.Hidden();
     return;
   }
   Zuvo::AudioEventManager::PlayEvent("POPUP_OPEN");
-  if (auto* music = Zuvo::MusicManager::Get()) music->UseDialogMusicMix();
-  _mixed = true;
+  _musicMix.Shown();
 }

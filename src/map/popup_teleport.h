@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/dialog_music_mix.h"
 #include "engine/math.h"
 #include "engine/render/sprite.h"
 #include "ui/view.h"
@@ -49,5 +50,5 @@ class PopupTeleport : public View {
 
  private:
   int _current = 0;
-  bool _mixed = false;  // the dialog mix is on for this showing
+  Zuvo::DialogMusicMix _musicMix;
 };

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "audio/audio_event_manager.h"
-#include "audio/music_manager.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/render/sprite.h"
@@ -101,13 +100,11 @@ void DialogView::OnDisable() {
 void DialogView::OnSetVisible(bool visible) {
   if (visible) {
     Zuvo::AudioEventManager::PlayEvent("DIALOG_OPEN");
-    if (auto* music = Zuvo::MusicManager::Get()) music->UseDialogMusicMix();
-    _mixed = true;
+    _musicMix.Shown();
     _blipClock = 0;
     return;
   }
-  if (std::exchange(_mixed, false))
-    if (auto* music = Zuvo::MusicManager::Get()) music->UseDefaultMusicMix(false);
+  _musicMix.Hidden();
   typewriter.Clear();
   ShowTyped();
 }

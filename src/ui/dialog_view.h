@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "audio/dialog_music_mix.h"
 #include "input/input_action.h"
 #include "ui/story.h"
 #include "ui/typewriter.h"
@@ -67,6 +68,6 @@ class DialogView : public View {
   std::function<void()> _onFinished;
   // A dialog started by a press does not take that same press as its first.
   long long _startFrame = -1;
-  bool _mixed = false;   // the dialog mix is on for this showing
+  Zuvo::DialogMusicMix _musicMix;
   float _blipClock = 0;  // seconds of typing since the last blip
 };

@@ -174,19 +174,9 @@ TEST_F(WindowBackendTest, AGameControllerPluggedInPlaysAndUnpluggedLetsGoOfItsBu
   EXPECT_EQ(Input::ConnectedPads(), 1);
 }
 
-}  // namespace
 // A real SDL finger event reaches the same call a play script's `touch` makes: a touch at the
 // finger's place (SDL gives it as a share of the window), and pointer 0 pressed by a finger.
-TEST(WindowBackendFingers, SdlFingerEventsBecomeTouchesAndPointerZero) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Input::Reset();
-  engine::World::Reset(true);
-  engine::EngineOptions options;
-  options.width = 320;
-  options.height = 240;
-  options.vsync = false;
-  ASSERT_TRUE(engine::Engine::Init(options));
+TEST_F(WindowBackendTest, SdlFingerEventsBecomeTouchesAndPointerZero) {
   auto finger = [](Uint32 type, float x, float y) {
     SDL_Event e{};
     e.type = type;
@@ -197,7 +187,7 @@ TEST(WindowBackendFingers, SdlFingerEventsBecomeTouchesAndPointerZero) {
     ASSERT_EQ(SDL_PushEvent(&e), 1);
   };
   finger(SDL_FINGERDOWN, 0.25f, 0.5f);
-  engine::Engine::Frame(1.0f / 60.0f);
+  Frame();
   ASSERT_EQ(Input::TouchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
   EXPECT_TRUE(Input::GetTouch(0).began);
@@ -206,14 +196,13 @@ TEST(WindowBackendFingers, SdlFingerEventsBecomeTouchesAndPointerZero) {
   EXPECT_TRUE(Input::GetPointerDown(0));
   EXPECT_TRUE(Input::PointerIsFinger());
   finger(SDL_FINGERMOTION, 0.5f, 0.5f);
-  engine::Engine::Frame(1.0f / 60.0f);
+  Frame();
   EXPECT_FLOAT_EQ(Input::PointerPosition().x, 160);
   EXPECT_TRUE(Input::GetPointer(0));
   finger(SDL_FINGERUP, 0.5f, 0.5f);
-  engine::Engine::Frame(1.0f / 60.0f);
+  Frame();
   EXPECT_TRUE(Input::GetPointerUp(0));
   EXPECT_TRUE(Input::GetTouch(0).ended);
-  engine::Engine::Shutdown();
-  engine::World::Reset(true);
-  Input::Reset();
 }
+
+}  // namespace
