@@ -352,10 +352,14 @@ void SpriteGridView::CreateSelector() {
 
 void SpriteGridView::FollowScreen() {
   const ScreenShape screen = MainScreen();
-  if (_cells.empty() || screen.height <= 0 ||
-      (screen.width == _laidOutFor.width && screen.height == _laidOutFor.height))
-    return;
+  if (_cells.empty() || screen.height <= 0) return;
+  // What the grid keeps out of changes with the screen and with the device in use (the touch
+  // controls' corners appear when the player starts touching): either lays it out again.
+  std::vector<engine::Rect> keepOut;
+  if (keepOutOf) keepOut = keepOutOf({screen.width, screen.height});
+  if (screen.width == _laidOutFor.width && screen.height == _laidOutFor.height && keepOut == _layout.keepOut) return;
   GridLayout fresh;
+  fresh.keepOut = std::move(keepOut);
   fresh.Compute(_sizeInfo, nHorizontalCell, nVerticalCell, screen.width, screen.height, _layout.position.z);
   if (_layout.cellSize <= 0 || fresh.cellSize <= 0) return;
   // Cells, strips and clues stand where the old layout put them, relative to the grid's node:

@@ -292,6 +292,35 @@ TEST_F(SpriteGridViewTest, SquarerScreensKeepTheCellsAndTheCursorAtFullSize) {
   }
 }
 
+// A player who starts touching mid-level brings the touch controls' corners with them: the grid
+// laid out without them makes room at once, and the cells under the pointer stay the right ones.
+TEST_F(SpriteGridViewTest, TheGridMakesRoomWhenWhatItKeepsOutOfChanges) {
+  TearDown();
+  Open(1080, 1920);
+  const puzzle::GridData data = Empty(5, 5);
+  ASSERT_TRUE(view->Generate(LevelStyle{}, &data));
+  const float wide = view->Layout().cellSize;
+  auto lowestEdge = [&] {  // screen y (down) of the grid's bottom edge
+    return ToScreen(view->GetCellCenter(0, 0)).y + Px(view->Layout().cellSize) / 2;
+  };
+  const engine::Rect band{0, 1500, 1080, 420};
+  ASSERT_GT(lowestEdge(), band.y);  // the grid reaches into the band before
+  bool controls = true;
+  view->keepOutOf = [&](engine::Int2) {
+    return controls ? std::vector<engine::Rect>{band} : std::vector<engine::Rect>{};
+  };
+  Frames();
+  EXPECT_LT(view->Layout().cellSize, wide);
+  EXPECT_LE(lowestEdge(), band.y + 4);  // pixel snapping
+  Int2 cell;
+  EXPECT_TRUE(view->GetCellCoords(ToScreen(view->GetCellCenter(3, 1)), cell));
+  EXPECT_EQ(cell, Int2(3, 1));
+  // Back on the keys, the controls gone: full size again.
+  controls = false;
+  Frames();
+  EXPECT_NEAR(view->Layout().cellSize, wide, 1e-5);
+}
+
 TEST_F(SpriteGridViewTest, TheLongestClueOfEveryFramedSizeFitsItsStripOnEveryScreenShape) {
   // The most numbers a line of n cells can hold is ceil(n / 2), all ones.
   for (const auto [sw, sh] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1920, 1200}, std::pair{1024, 768},
