@@ -8,6 +8,7 @@
 #include "audio/music_manager.h"
 #include "core/game.h"
 #include "core/quest.h"
+#include "devtools/build_number_text.h"
 #include "devtools/cheat_view.h"
 #include "engine/audio/audio.h"
 #include "engine/localization/localization.h"
@@ -262,6 +263,11 @@ engine::Json DumpGame() {
   if (running) {
     if (auto* title = dynamic_cast<GameStateTitle*>(game->states.GetState(Game::StateID::TITLE)))
       d["title"] = {{"saveNotice", title->SaveNoticeText()}, {"canContinue", title->CanContinue()}};
+    // The version in the title's corner, as drawn.
+    if (engine::Scene* titleScene = engine::World::FindScene("Title"))
+      for (const auto& root : titleScene->Roots())
+        if (const BuildNumberText* label = root->GetComponentInChildren<BuildNumberText>(true))
+          if (label->text) d["title"]["version"] = label->text->GetText();
     // The story's page while it is told: counted from 0, the hero choice the intro's last.
     auto* intro = dynamic_cast<GameStateIntro*>(game->states.GetState(Game::StateID::INTRO));
     if (intro && intro->view && game->states.GetCurrentState() == intro && intro->view->sequence) {
