@@ -15,7 +15,7 @@ void ViewMapPlayer::SetGender(Gender gender) {
   _walk.clear();
   for (int i = 0; i < 4; ++i) _walk.push_back(MapArt::Load(base + "walk_" + std::to_string(i), {0.5f, 0}));
   _win = {MapArt::Load(base + "win_0", {0.5f, 0}), MapArt::Load(base + "win_1", {0.5f, 0})};
-  Start(_current);
+  Play(_current);
 }
 
 std::string ViewMapPlayer::CurrentAnimName() const {
@@ -36,10 +36,10 @@ void ViewMapPlayer::PlayAnim(Anim anim, float delay) {
   }
   _pendingDelay = -1;
   if (anim == Anim::Win && _current == Anim::Walk) return;
-  Start(anim);
+  Play(anim);
 }
 
-void ViewMapPlayer::Start(Anim anim) {
+void ViewMapPlayer::Play(Anim anim) {
   _current = anim;
   _clock = 0;
 }
@@ -68,7 +68,7 @@ void ViewMapPlayer::Step(float dt, float x, float y, bool facesRight) {
     frame = &_walk[static_cast<size_t>(_clock / 0.125f) % _walk.size()];
   } else if (_current == Anim::Win && !_win.empty()) {
     if (_clock >= 2.0f) {
-      Start(Anim::Idle);
+      Play(Anim::Idle);
     } else {
       frame = &_win[static_cast<size_t>(_clock / 0.25f) % _win.size()];
     }

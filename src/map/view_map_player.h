@@ -36,7 +36,7 @@ class ViewMapPlayer : public engine::Component {
   void Step(float dt, float x, float y, bool facesRight);
 
  private:
-  void Start(Anim anim);
+  void Play(Anim anim);
   std::vector<engine::SpritePtr> _idle, _walk, _win;
   bool _isGirl = false;
   bool _loaded = false;

@@ -114,16 +114,16 @@ engine::Node* MakeBlastFx(engine::Node* parent) {
 FxManager* BuildLevelFx(engine::Node* hud, SpriteGridView* grid) {
   engine::Node* layer = UI::MakeRect(hud, "Effects", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* fx = layer->AddComponent<FxManager>();
-  fx->Register(FxID::Coin, MakeCoinFx);
-  fx->Register(FxID::CoinLoss, MakeCoinLossFx);
-  fx->Register(FxID::HitMiss, [](engine::Node* p) { return MakeHitFx(p, "FxHitMiss", 150, {"Art/Fx/hit_miss"}); });
-  fx->Register(FxID::HitNormal, [](engine::Node* p) {
+  fx->AddTemplate(FxID::Coin, MakeCoinFx);
+  fx->AddTemplate(FxID::CoinLoss, MakeCoinLossFx);
+  fx->AddTemplate(FxID::HitMiss, [](engine::Node* p) { return MakeHitFx(p, "FxHitMiss", 150, {"Art/Fx/hit_miss"}); });
+  fx->AddTemplate(FxID::HitNormal, [](engine::Node* p) {
     return MakeHitFx(p, "FxHitNormal", 170, {"Art/Fx/hit_0", "Art/Fx/hit_1"});
   });
-  fx->Register(FxID::HitCritical, [](engine::Node* p) {
+  fx->AddTemplate(FxID::HitCritical, [](engine::Node* p) {
     return MakeHitFx(p, "FxHitCritical", 230, {"Art/Fx/critical_0", "Art/Fx/critical_1"});
   });
-  fx->Register(FxID::BossSpecial, MakeBlastFx);
+  fx->AddTemplate(FxID::BossSpecial, MakeBlastFx);
   // Two lines at once pay two coins, and quick hands finish lines faster than a coin flies.
   fx->Prepare(FxID::Coin, layer, 8);
   fx->Prepare(FxID::CoinLoss, layer, 3);

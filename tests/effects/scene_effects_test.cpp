@@ -28,7 +28,9 @@ class SceneEffectsTest : public SceneFixture {};
 
 TEST_F(SceneEffectsTest, AnimTriggerHoldsTheBoolWhileSomethingIsInTheArea) {
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->states.push_back({"idle"});
+  engine::AnimatorState idle;
+  idle.name = "idle";
+  controller->states.push_back(idle);
   controller->parameters = {{"rustle", false}};
   engine::Node* bush = Root("bush");
   bush->AddComponent<engine::Collider2D>()->isTrigger = true;

@@ -81,7 +81,7 @@ TEST(GridLayoutTest, APortraitScreenShrinksTheGridAndItsRowCluesToItsWidthAndCen
   wide20x15.gridHeight = 450;
   wide20x15.leftSideSize = 270;
   wide20x15.xOffsetFromCenter = 120;
-  for (const auto [w, h] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+  for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
     GridLayout l;
     l.Compute(wide20x15, 20, 15, w, h);
     ASSERT_LT(l.fitScale, 1) << w << "x" << h;

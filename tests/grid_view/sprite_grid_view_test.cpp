@@ -278,7 +278,7 @@ TEST_F(SpriteGridViewTest, TheCursorSitsOnItsCellAndGreysOutWhileBlocked) {
 }
 
 TEST_F(SpriteGridViewTest, SquarerScreensKeepTheCellsAndTheCursorAtFullSize) {
-  for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1920, 1200}}) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1200}}) {
     TearDown();
     Open(width, height);
     const puzzle::GridData data = Empty(20, 20);
@@ -323,9 +323,9 @@ TEST_F(SpriteGridViewTest, TheGridMakesRoomWhenWhatItKeepsOutOfChanges) {
 
 TEST_F(SpriteGridViewTest, TheLongestClueOfEveryFramedSizeFitsItsStripOnEveryScreenShape) {
   // The most numbers a line of n cells can hold is ceil(n / 2), all ones.
-  for (const auto [sw, sh] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1920, 1200}, std::pair{1024, 768},
-                              std::pair{1080, 1920}, std::pair{720, 1280}}) {
-    for (const auto [w, h] :
+  for (const auto& [sw, sh] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1920, 1200}, std::pair{1024, 768},
+                               std::pair{1080, 1920}, std::pair{720, 1280}}) {
+    for (const auto& [w, h] :
          {std::pair{5, 5}, std::pair{10, 10}, std::pair{15, 15}, std::pair{20, 15}, std::pair{20, 20}}) {
       GridLayout l;
       l.Compute(view->sizes.GetSizeValues({w, h}), w, h, sw, sh);

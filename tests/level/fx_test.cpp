@@ -77,7 +77,7 @@ TEST_F(FxFixture, AnIdWithoutATemplateGivesNothing) {
 }
 
 TEST_F(FxFixture, ASpawnIsPlacedAndStartedTowardsItsTarget) {
-  fx->Register(FxID::Coin, MakeRecording);
+  fx->AddTemplate(FxID::Coin, MakeRecording);
   engine::Node* hero = root->CreateChild("Hero");
   engine::Node* coin = fx->Spawn(FxID::Coin, {3, 4, -0.04f}, hero, root);
   ASSERT_NE(coin, nullptr);
@@ -90,7 +90,7 @@ TEST_F(FxFixture, ASpawnIsPlacedAndStartedTowardsItsTarget) {
 }
 
 TEST_F(FxFixture, CopiesArePreparedOnceAndReusedWithoutNewNodes) {
-  fx->Register(FxID::HitNormal, MakeRecording);
+  fx->AddTemplate(FxID::HitNormal, MakeRecording);
   fx->Prepare(FxID::HitNormal, root, 2);
   EXPECT_EQ(fx->CopiesMade(FxID::HitNormal), 2);
   const int children = root->ChildCount();
@@ -113,7 +113,7 @@ TEST_F(FxFixture, EachHitResultShowsItsOwnEffectAndAHitPicksAVariant) {
   EXPECT_EQ(FXHitPlayer::KindOf(PlayerHitEvent::Feedback::Hit), FxID::HitNormal);
   EXPECT_EQ(FXHitPlayer::KindOf(PlayerHitEvent::Feedback::Critical), FxID::HitCritical);
 
-  for (FxID id : {FxID::HitMiss, FxID::HitNormal, FxID::HitCritical}) fx->Register(id, MakeVariants);
+  for (FxID id : {FxID::HitMiss, FxID::HitNormal, FxID::HitCritical}) fx->AddTemplate(id, MakeVariants);
   for (FxID id : {FxID::HitMiss, FxID::HitNormal, FxID::HitCritical}) fx->Prepare(id, fx->GetNode(), 1);
   engine::Node* near = root->CreateChild("NearHero");
   near->SetLocalPosition({2, 1, 0});

@@ -118,7 +118,9 @@ TEST(GridSolver, TrickySmallCasesGetTheirVerdicts) {
     const size_t want = c.status == SolveStatus::Unique ? 1 : c.status == SolveStatus::Multiple ? 2 : 0;
     ASSERT_EQ(report.solutions.size(), want) << c.name;
     for (const GridData& s : report.solutions) EXPECT_EQ(Clues::FromGrid(s), clues) << c.name;
-    if (want == 2) EXPECT_FALSE(report.solutions[0] == report.solutions[1]) << c.name;
+    if (want == 2) {
+      EXPECT_FALSE(report.solutions[0] == report.solutions[1]) << c.name;
+    }
   }
 }
 
@@ -127,7 +129,7 @@ TEST(GridSolver, TrickySmallCasesGetTheirVerdicts) {
 TEST(GridSolver, RoundTripFromRandomGridsOfEverySizeToSixty) {
   std::mt19937 rng(60);
   for (int size = 1; size <= 60; ++size) {
-    for (const auto [w, h] : {std::pair{size, size}, std::pair{size, 61 - size}}) {
+    for (const auto& [w, h] : {std::pair{size, size}, std::pair{size, 61 - size}}) {
       GridData grid;
       grid.Alloc(w, h);
       std::bernoulli_distribution filled(0.65);

@@ -237,8 +237,6 @@ void RenderDevice::Draw(const DrawList& list) {
 
 void RenderDevice::DrawPasses(const DrawList& list, const PixelRect* clip) {
   const auto& cmds = list.Commands();
-  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
-  const int vertexCount = static_cast<int>(list.Vertices().size());
   const auto& indices = list.Indices();
   const auto& boxes = _dirty.Boxes();
   // Only commands that reach the rectangle; every command when drawing whole.

@@ -15,7 +15,7 @@ const FxManager::Pool* FxManager::PoolOf(FxID id) const {
   return i >= 0 && i < FX_ID_COUNT ? &_pools[static_cast<size_t>(i)] : nullptr;
 }
 
-void FxManager::Register(FxID id, Template make) {
+void FxManager::AddTemplate(FxID id, Template make) {
   if (Pool* pool = PoolOf(id)) pool->make = std::move(make);
 }
 

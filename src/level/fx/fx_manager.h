@@ -18,7 +18,7 @@ class FxManager : public View {
   // Builds one copy of a template under `parent` and returns its node.
   using Template = std::function<engine::Node*(engine::Node* parent)>;
 
-  void Register(FxID id, Template make);
+  void AddTemplate(FxID id, Template make);
   bool HasTemplate(FxID id) const;
   // Makes copies of id's template under `parent` until it has `count`, all inactive; they are
   // the most Spawn will ever use at once.
