@@ -100,6 +100,7 @@ engine::Json DumpLevel(const GameStateLevel& level) {
   engine::Json inventory = engine::Json::array();
   for (ItemID item : level.Inventory().Items()) inventory.push_back(ItemName(item));
   d["inventory"] = inventory;
+  d["inventoryOpen"] = level.inventoryView && level.inventoryView->IsVisible();
   d["itemInUse"] = ItemName(level.ItemInUse());
   engine::Json drops = engine::Json::array();
   for (const Drop& drop : level.ActiveDrops())

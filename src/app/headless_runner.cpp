@@ -42,6 +42,7 @@ engine::Vec2 TouchControlPosition(const std::string& name) {
   if (name == "cross") return middle(l.cross);
   if (name == "toggle-fill") return middle(l.toggleFill);
   if (name == "toggle-cross") return middle(l.toggleCross);
+  if (name == "bag") return middle(l.bag);
   return middle(l.pause);
 }
 

@@ -222,11 +222,11 @@ std::optional<PlayScript> ParsePlayScript(const std::string& text, const std::st
         // pixels, a cell's middle, or an on-screen control wherever the screen's size puts it.
         const std::string usage = w[0] +
                                   " takes window pixels X Y, cell X Y or control NAME (up, down, left, right, fill, "
-                                  "cross, toggle-fill, toggle-cross, pause), then optionally a finger 0 to 9" +
+                                  "cross, toggle-fill, toggle-cross, pause, bag), then optionally a finger 0 to 9" +
                                   (c.kind == CommandKind::Tap ? ", or waypoint N" : "");
         if (n > 0 && c.args[0] == "control") {
-          static const std::set<std::string> controls = {"up",    "down",  "left",        "right",       "fill",
-                                                         "cross", "pause", "toggle-fill", "toggle-cross"};
+          static const std::set<std::string> controls = {"up",    "down",  "left",        "right",        "fill",
+                                                         "cross", "pause", "toggle-fill", "toggle-cross", "bag"};
           if ((n != 2 && n != 3) || !controls.count(c.args[1])) return fail(usage);
           if (n == 3 && (!ParseInt(c.args[2], c.finger) || c.finger < 0 || c.finger > 9)) return fail(usage);
           c.onControl = true;

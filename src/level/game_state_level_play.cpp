@@ -94,6 +94,11 @@ void GameStateLevel::OnMenuButton(MenuButtonEvent e) {
     if (_state == State::Play && !_isPaused) ShowPauseMenu();
     return;
   }
+  // The bag's button on screen, for a mouse or a finger, as the inventory key.
+  if (e.id == ButtonID::INVENTORY) {
+    if (_state == State::Play && !_isPaused && !(inventoryView && inventoryView->IsVisible())) ShowInventory();
+    return;
+  }
   // The outcome panel's buttons, once it lets the player go on.
   if (_state != State::Play) {
     if (!winAnimView || !winAnimView->AllowsContinue()) return;

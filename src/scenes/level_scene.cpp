@@ -29,6 +29,7 @@
 #include "touch/show_based_on_input_type.h"
 #include "ui/button_effect_scale.h"
 #include "ui/button_selector.h"
+#include "ui/clickable.h"
 #include "ui/device_prompt.h"
 #include "ui/menu.h"
 #include "ui/menu_button.h"
@@ -202,7 +203,9 @@ void BuildInventoryView(engine::Node* canvas, HeroLifeView* hero) {
   engine::Node* root = UI::MakeRect(canvas, "InventoryView", UI::Anchors::Stretch(), {0, 0}, {0, 0});
   auto* view = root->AddComponent<InventoryView>();
   engine::Node* content = UI::MakeRect(root, "Content", UI::Anchors::Stretch(), {0, 0}, {0, 0});
-  UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.05f, 0.04f, 0.03f, 0.45f});
+  auto* shade = UI::MakePanel(content, "Shade", UI::Anchors::Stretch(), {0, 0}, {0, 0}, {0.05f, 0.04f, 0.03f, 0.45f});
+  // A click or a tap beside the card closes the bag, as Escape does.
+  shade->GetNode()->AddComponent<Clickable>()->onClick.Subscribe([view] { view->Close(); });
   auto* card = UI::MakePanel(content, "Card", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {1000, 480}, UI::Palette::Ink);
   engine::Node* panel = card->GetNode();
   UI::MakeTermText(panel, "Title", "inventory_title", 52, UI::Palette::Gold, TextAnchor::MiddleCenter,
@@ -324,6 +327,21 @@ void BuildPauseButton(engine::Node* canvas) {
         false;
 }
 
+// The bag beside the pause button for the mouse: it opens the items as the inventory key does.
+// On a touch screen the touch controls place their own beside their pause button.
+void BuildBagButton(engine::Node* canvas) {
+  engine::Node* slot = UI::MakeRect(canvas, "BagButtonSlot", UI::Anchors::Stretch(), {0, 0}, {0, 0});
+  auto* frame = UI::MakePanel(slot, "BagButton", UI::Anchors::Point(0, 1), {256, -96}, {128, 128}, UI::Palette::Shade);
+  engine::Node* button = frame->GetNode();
+  button->AddComponent<UnselectableButton>()->buttonID = Zuvo::ButtonID::INVENTORY;
+  button->AddComponent<ButtonEffectScale>()->target = button->GetComponent<engine::ui::RectTransform>();
+  auto* icon = UI::MakePanel(button, "Icon", UI::Anchors::Point(0.5f, 0.5f), {0, 0}, {96, 96}, engine::Color::White());
+  icon->SetSprite(engine::Sprite::Load("Art/UI/bag", 1));
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  slot->AddComponent<ShowBasedOnInputType>()->pcObjectRoot = button;
+}
+
 }  // namespace
 
 engine::Node* BuildLevelMainContent(engine::Node* parent) {
@@ -356,6 +374,7 @@ engine::Node* BuildLevelMainContent(engine::Node* parent) {
   hitFx->fxParent = fx->GetNode();
   BuildInventoryView(hud, hero);
   BuildPauseButton(hud);
+  BuildBagButton(hud);
   BuildLevelMusicView(hud);
   // Under the menus, so their shade covers the controls too.
   auto* grid = gridNode->GetComponent<SpriteGridView>();

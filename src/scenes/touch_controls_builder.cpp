@@ -166,6 +166,9 @@ void BuildTouchControls(engine::Node* canvas, SpriteGridView* grid, std::functio
   // A tap pauses, as the pause key does.
   engine::ui::Image* pause = MakeSpriteImage(mobile, "Pause", "Art/Touch/button_pause", Part::Pause);
   pause->GetNode()->AddComponent<TouchButtonAdapter>()->inputAction = InputAction::PAUSE;
+  // And the bag opens as the inventory key does.
+  engine::ui::Image* bag = MakeSpriteImage(mobile, "Bag", "Art/UI/bag", Part::Bag);
+  bag->GetNode()->AddComponent<TouchButtonAdapter>()->inputAction = InputAction::INVENTORY;
   gate->AddComponent<ShowBasedOnInputType>()->mobileObjectRoot = mobile;
   root->SetActive(true);
   BuildLoupe(canvas, grid);

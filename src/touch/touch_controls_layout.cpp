@@ -26,6 +26,7 @@ TouchControlsLayout TouchControlsLayout::For(engine::Int2 screen) {
   l.toggleCross = {l.toggleFill.x - gap - toggle, l.toggleFill.y, toggle, toggle};
   l.toggle = Bounds(l.toggleFill, l.toggleCross);
   l.pause = {m, m, PAUSE * u, PAUSE * u};
+  l.bag = {l.pause.x + l.pause.w + 2 * gap, m, PAUSE * u, PAUSE * u};
   return l;
 }
 

@@ -3,7 +3,8 @@
 // size alone: the directional pad in the bottom-left corner under the left thumb, fill and
 // cross in the bottom-right under the right one (fill lower and nearer the edge, as a pad's
 // main button), for direct touch the fill/cross toggle in the bottom-right, and in both the
-// pause button in the top-left corner, away from the thumbs and the monsters. Sizes follow
+// pause button in the top-left corner with the bag beside it, away from the thumbs and the
+// monsters. Sizes follow
 // the screen's shorter side, so a thumb finds the same pad on a phone held either way. The grid
 // keeps out of the same rectangles, so the controls never cover it.
 #include <vector>
@@ -24,6 +25,7 @@ struct TouchControlsLayout {
   engine::Rect toggleFill, toggleCross;  // direct touch
   engine::Rect padButtons, toggle;       // each group's bounds
   engine::Rect pause;                    // both layouts, in the top-left corner
+  engine::Rect bag;                      // both layouts, right of the pause button
 
   static TouchControlsLayout For(engine::Int2 screen);
   // The rectangles the grid leaves free for one layout, with a little air round them.

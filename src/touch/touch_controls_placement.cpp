@@ -15,6 +15,7 @@ engine::Rect TouchControlsPlacement::ScreenRect(Part part, engine::Int2 screen) 
     case Part::ToggleFill: return l.toggleFill;
     case Part::ToggleCross: return l.toggleCross;
     case Part::Pause: return l.pause;
+    case Part::Bag: return l.bag;
   }
   return l.dpad;
 }

@@ -6,7 +6,7 @@
 
 class TouchControlsPlacement : public engine::Component {
  public:
-  enum class Part { DPad, Fill, Cross, ToggleFill, ToggleCross, Pause };
+  enum class Part { DPad, Fill, Cross, ToggleFill, ToggleCross, Pause, Bag };
   Part part = Part::DPad;
 
   // The part's rectangle for a screen of that size, in window pixels (y down).

@@ -191,7 +191,7 @@ TEST_F(TouchDPadPivot, AnOffCentrePivotIsReportedOnceAndCentred) {
 TEST(TouchControlsLayoutTest, ControlsStayOnScreenAndApartAtEveryShape) {
   for (engine::Int2 screen : {engine::Int2{1080, 1920}, {1920, 1080}, {1280, 720}, {1024, 768}}) {
     const TouchControlsLayout l = TouchControlsLayout::For(screen);
-    for (engine::Rect r : {l.dpad, l.fill, l.cross, l.toggleFill, l.toggleCross, l.pause}) {
+    for (engine::Rect r : {l.dpad, l.fill, l.cross, l.toggleFill, l.toggleCross, l.pause, l.bag}) {
       EXPECT_GE(r.x, 0);
       EXPECT_GE(r.y, 0);
       EXPECT_LE(r.x + r.w, screen.x);
@@ -199,6 +199,7 @@ TEST(TouchControlsLayoutTest, ControlsStayOnScreenAndApartAtEveryShape) {
     }
     EXPECT_LT(l.dpad.x + l.dpad.w, l.cross.x) << screen.x << "x" << screen.y;  // thumbs apart
     EXPECT_LE(l.cross.x + l.cross.w, l.fill.x);
+    EXPECT_LT(l.pause.x + l.pause.w, l.bag.x);  // two buttons, not one under the other
   }
 }
 

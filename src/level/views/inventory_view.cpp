@@ -99,7 +99,7 @@ void InventoryView::Update() {
   if (!game || !game->inputs) return;
   auto* in = game->inputs;
   if (in->GetActionStart(InputAction::UI_CANCEL) || in->GetActionStart(InputAction::INVENTORY)) {
-    if (_handler) _handler->UseItem(-1);
+    Close();
     return;
   }
   bool first = false;
@@ -119,6 +119,10 @@ void InventoryView::Update() {
 void InventorySlotButton::OnPointerEnter(engine::ui::PointerEventData& e) {
   Button::OnPointerEnter(e);
   if (view && view->IsInteractable()) view->Select(slot);
+}
+
+void InventoryView::Close() {
+  if (IsInteractable() && _handler) _handler->UseItem(-1);
 }
 
 void InventorySlotButton::OnPointerClick(engine::ui::PointerEventData& e) {

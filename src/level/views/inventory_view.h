@@ -2,7 +2,8 @@
 // The inventory panel of a level: five slots with the carried items, the selected item's name
 // and description, and whether it can be used here. Left and right move along the slots (they
 // wrap round), the fill key or confirm uses the selected item, cancel or the inventory key
-// closes; a click on a slot uses its item. Greyed items answer with a refusal.
+// closes; a click on a slot uses its item, a click outside the card closes. Greyed items answer
+// with a refusal.
 #include <array>
 #include <string>
 
@@ -55,6 +56,8 @@ class InventoryView : public View {
   // Uses the selected slot (the confirm key, a click), or answers with a refusal.
   void UseCurrent();
   void UseSlot(int slot);
+  // Closes without using anything (a click beside the card), while the panel takes input.
+  void Close();
   bool Refused() const { return _refusedFor > 0; }
 
  protected:
