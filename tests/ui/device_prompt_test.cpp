@@ -63,27 +63,30 @@ TEST_F(DevicePromptTest, OnATouchScreenThePromptSaysWhatToTap) {
     return text;
   };
   engine::ui::Text* won = prompt("Won", "level_won_prompt");
-  engine::ui::Text* shop = prompt("Shop", "shop_hint");  // no touch words: the keyboard's stay
+  engine::ui::Text* title = prompt("Title", "level_won");  // no touch words: the keyboard's stay
   Frame();
   EXPECT_EQ(won->GetText(), engine::Localization::Translate("level_won_prompt"));
   deviceUse.Set(Zuvo::InputDevice::Touch);
   Frame();
   EXPECT_EQ(won->GetText(), engine::Localization::Translate("level_won_prompt_touch"));
-  EXPECT_EQ(shop->GetText(), engine::Localization::Translate("shop_hint"));
+  EXPECT_EQ(title->GetText(), engine::Localization::Translate("level_won"));
   deviceUse.Set(Zuvo::InputDevice::MouseKeyboard);
   Frame();
   EXPECT_EQ(won->GetText(), engine::Localization::Translate("level_won_prompt"));
   DevicePrompt::LinkDeviceUse(nullptr);
 }
 
-// A pad's prompt that read like the keyboard's would name keys the player is not holding.
+// A pad's or a touch screen's prompt that read like the keyboard's would name keys the player is not holding.
 TEST_F(DevicePromptTest, EveryPadPromptSaysSomethingElseThanTheKeyboardsInEveryLanguage) {
   for (const std::string& language : engine::Localization::Languages()) {
     engine::Localization::SetLanguage(language);
     for (const char* term : {"level_won_prompt", "level_lost_prompt", "inventory_use", "shop_hint", "ACHIEVEMENTS_HINT",
                              "intro_choose_hero_hint"}) {
-      const std::string pad = std::string(term) + "_pad";
-      EXPECT_NE(engine::Localization::Translate(pad), engine::Localization::Translate(term)) << language << " " << pad;
+      for (const char* device : {"_pad", "_touch"}) {
+        const std::string other = std::string(term) + device;
+        EXPECT_NE(engine::Localization::Translate(other), engine::Localization::Translate(term))
+            << language << " " << other;
+      }
     }
   }
 }
