@@ -6,16 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "waypoint_stop.h"
 
-WaypointData Stop(WaypointTypeID type, std::string level, BiomeID biome, bool quest = false) {
-  WaypointData w;
-  w.typeID = type;
-  w.levelName = std::move(level);
-  w.biome = biome;
-  if (quest) w.quest = Quest{};
-  return w;
-}
+namespace {
 
 // doorstep, gate, a, b, quest, c, shop | gate, d (next biome)
 WorldMap Journey() {

@@ -6,19 +6,9 @@
 
 #include "map/map_access.h"
 #include "persistence/save.h"
+#include "waypoint_stop.h"
 
-namespace {
-
-WaypointData Stop(WaypointTypeID type, std::string level, BiomeID biome, bool quest = false) {
-  WaypointData w;
-  w.typeID = type;
-  w.levelName = std::move(level);
-  w.biome = biome;
-  if (quest) w.quest = Quest{};
-  return w;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(UnlockAllLevels, MarksEveryLevelDoneButTheQuestsAndOpensTheWholeMap) {
   using T = WaypointTypeID;
