@@ -8,8 +8,6 @@
 #include "persistence/save.h"
 #include "waypoint_stop.h"
 
-namespace {}  // namespace
-
 TEST(UnlockAllLevels, MarksEveryLevelDoneButTheQuestsAndOpensTheWholeMap) {
   using T = WaypointTypeID;
   const WorldMap map({Stop(T::None, "", BiomeID::Village), Stop(T::Teleporter, "", BiomeID::Village),
