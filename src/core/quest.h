@@ -10,8 +10,10 @@ class QuestStateModel {
     currentQuest = quest;
     IsAlreadyDone = alreadyDone;
     hasFailed = false;
+    rewardPaid = false;
   }
   const Quest* currentQuest = nullptr;
   bool hasFailed = false;
   bool IsAlreadyDone = false;
+  bool rewardPaid = false;  // the quest's reward is in the save already
 };

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/map_message_sink.h"
 #include "core/quest.h"
+#include "core/quest_reward.h"
 #include "engine/input.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
@@ -183,9 +184,11 @@ void GameStateLevel::Win() {
     save.SetGold(save.Gold() + std::max(0, _model.rewardGold));
     if (enemyBox) enemyBox->OpenChest();
   }
-  const QuestStateModel* quest = QuestModel();
+  QuestStateModel* quest = QuestModel();
   const bool counts = !_levelDescription.quest || !(quest && quest->hasFailed);
   if (counts && !_levelDescription.IsFree()) save.GetLevel(_levelDescription.levelName).done = true;
+  // A won quest pays now, in the same write: the map's closing words only tell of it.
+  if (counts && quest && _levelDescription.quest) QuestReward::Pay(*quest, save);
   save.Write();
   _state = State::Won;
   FreezeAction(true, false);

@@ -117,7 +117,8 @@ void GameStateMap::Enter() {
   Zuvo::EventDispatcher::Global().AddListener(this, &GameStateMap::OnButton);
   _interactable = true;
   if (completionText) completionText->SetText(std::to_string(CompletionPercent()) + "%");
-  // Coming back from a quest level: a won quest pays at once, then its giver speaks.
+  // Coming back from a quest level: a won quest is paid (by the level at the win, or here), then
+  // its giver speaks.
   if (auto* model = Game::models.Find<QuestStateModel>()) {
     if (QuestFlow::PayOnReturn(*model, _game->save)) _game->save.Write();
     _states.Reset(QuestFlow::FirstStateOnReturn(*model));

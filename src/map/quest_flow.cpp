@@ -1,8 +1,6 @@
 #include "map/quest_flow.h"
 
-#include <algorithm>
-
-#include "persistence/save.h"
+#include "core/quest_reward.h"
 
 namespace QuestFlow {
 
@@ -34,13 +32,7 @@ const WaypointDialog* GiverDialog(MapInnerState state, const QuestStateModel& mo
   return nullptr;
 }
 
-bool PayOnReturn(const QuestStateModel& model, Save& save) {
-  const Quest* quest = model.currentQuest;
-  if (!quest || model.hasFailed) return false;
-  if (quest->rewardItem != ItemID::None) save.AddReward(quest->rewardItem);
-  if (quest->rewardGold > 0) save.SetGold(save.Gold() + std::min(quest->rewardGold, Save::MAX_GOLD));
-  return true;
-}
+bool PayOnReturn(QuestStateModel& model, Save& save) { return QuestReward::Pay(model, save); }
 
 MapInnerState FirstStateOnReturn(const QuestStateModel& model) {
   return model.currentQuest ? MapInnerState::QuestOutro : MapInnerState::Navigation;

@@ -34,9 +34,10 @@ MapStep OnDialogEnded(MapInnerState state, QuestStateModel& model);
 const WaypointDialog* GiverDialog(MapInnerState state, const QuestStateModel& model);
 
 // The map is entered: after a quest level (the model still holds its quest) a won quest pays
-// its gold and queues its item among the shop's free rewards, and the giver's closing words
-// follow; anything else goes back to walking. True when the save was changed.
-bool PayOnReturn(const QuestStateModel& model, Save& save);
+// its gold and queues its item among the shop's free rewards, if the level has not paid it at
+// the win already, and the giver's closing words follow; anything else goes back to walking.
+// True when the save was changed.
+bool PayOnReturn(QuestStateModel& model, Save& save);
 MapInnerState FirstStateOnReturn(const QuestStateModel& model);
 
 }  // namespace QuestFlow

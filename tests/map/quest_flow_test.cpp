@@ -1,4 +1,5 @@
 #include "map/quest_flow.h"
+#include "core/quest_reward.h"
 
 #include <gtest/gtest.h>
 
@@ -139,12 +140,27 @@ TEST(QuestFlow, RewardsAddUpAcrossQuestsAndGoldStopsAtItsCap) {
   Save save;
   save.SetGold(50000);
   QuestFlow::PayOnReturn(model, save);
+  model.Reset(&quest, false);  // won again, a second time round
   QuestFlow::PayOnReturn(model, save);
   EXPECT_EQ(save.Gold(), Save::MAX_GOLD);
   EXPECT_EQ(save.CountReward(ItemID::Ice), 2) << "the same item won twice is held twice";
   QuestStateModel none;
   EXPECT_FALSE(QuestFlow::PayOnReturn(none, save));
   EXPECT_EQ(QuestFlow::FirstStateOnReturn(none), MapInnerState::Navigation);
+}
+
+// The level pays a won quest at the win; back on the map nothing is paid a second time.
+TEST(QuestFlow, AQuestPaidAtTheWinIsNotPaidAgainOnTheMap) {
+  const Quest quest = MakeQuest(ItemID::Heart, 25);
+  QuestStateModel model;
+  model.Reset(&quest, false);
+  Save save;
+  save.SetGold(10);
+  EXPECT_TRUE(QuestReward::Pay(model, save));
+  EXPECT_FALSE(QuestFlow::PayOnReturn(model, save));
+  EXPECT_EQ(save.Gold(), 35);
+  EXPECT_EQ(save.CountReward(ItemID::Heart), 1);
+  EXPECT_EQ(QuestFlow::FirstStateOnReturn(model), MapInnerState::QuestOutro);  // the giver still speaks
 }
 
 TEST(MapDialog, TheHerosLinesShowTheChosenHeroAndOthersKeepTheirOwnPicture) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A quest offered, accepted, won and paid: the giver's two lines with the giver's name, the offer
 # with the quest's name and condition (the choice moves between accept and decline), the level
-# with its quest, and back on the map the reward in the save (the gold on top of what the level
-# earned, the item among the free shop rewards) before the giver's closing line. Asked again,
-# the giver only says the already-done line, and nothing more is paid.
+# with its quest, the reward in the save at the win (the gold on top of what the level earned,
+# the item among the free shop rewards, written to the file at once, so a game closed on the win
+# panel keeps it), the giver's closing line back on the map with nothing paid twice. Asked
+# again, the giver only says the already-done line, and nothing more is paid.
 # Usage: map_quest_won.sh NONOQUEST SOURCE_DIR
 set -euo pipefail
 game=$1
@@ -78,17 +79,25 @@ expect map.quest.offer == false
 dump
 PLAY
 "$game" --headless --script "$work/won.play" --data-dir "$work/data" --fresh-data >"$work/out.txt"
-python3 - "$work/out.txt" <<'PY'
+python3 - "$work/out.txt" "$work/won_gold" <<'PY'
 import json, sys
 dumps = [json.loads(l) for l in open(sys.argv[1]) if l.startswith("{")]
 assert len(dumps) == 3, f"three dumps expected, found {len(dumps)}"
 won, back, again = dumps
 reward_gold, half_heart = 20, 1  # quest_01 pays 20 gold and a half heart
-assert back["save"]["gold"] == won["save"]["gold"] + reward_gold, (won["save"]["gold"], back["save"]["gold"])
+# Paid at the win: the item is in the save before the map is reached.
+assert won["save"]["rewards"] == [half_heart], won["save"]["rewards"]
+open(sys.argv[2], "w").write(str(won["save"]["gold"]))
+assert back["save"]["gold"] == won["save"]["gold"], (won["save"]["gold"], back["save"]["gold"])
 assert back["save"]["rewards"] == [half_heart], back["save"]["rewards"]
 assert back["map"]["dialog"]["text"].startswith("Clover"), back["map"]["dialog"]["text"]
 assert again["save"]["gold"] == back["save"]["gold"] and again["save"]["rewards"] == [half_heart]
 PY
 # The reward is in the file too, not only in memory.
 python3 -c "import json,sys; s=json.load(open(sys.argv[1])); assert s['rewards']==[1], s['rewards']" "$work/data/save.json"
+# Closed on the win panel: the file already holds the reward.
+sed -n '1,/^expect level.quest.failed == false$/p' "$work/won.play" > "$work/closed.play"
+"$game" --headless --script "$work/closed.play" --data-dir "$work/closed" --fresh-data >/dev/null
+python3 -c "import json,sys; s=json.load(open(sys.argv[1])); assert s['rewards']==[1] and s['gold']==int(open(sys.argv[2]).read()), s" \
+  "$work/closed/save.json" "$work/won_gold"
 echo "quest won: offered, accepted, won, paid once, the closing line, then the already-done line"
