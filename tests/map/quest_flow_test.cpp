@@ -180,4 +180,8 @@ TEST(MapDialog, TheHerosLinesShowTheChosenHeroAndOthersKeepTheirOwnPicture) {
   EXPECT_EQ(girl.parts[2].portrait, "Art/Story/hero_cloaked");
   EXPECT_FALSE(girl.parts[3].charaNameID.has_value());
   EXPECT_EQ(ToDialogData(d, Gender::Man).parts[1].portrait, "Art/Story/hero_boy");
+  // The name plate: the heroine for the girl, the hero for the boy, others their own.
+  EXPECT_EQ(girl.parts[1].charaNameID, "chara_hero_girl");
+  EXPECT_EQ(ToDialogData(d, Gender::Man).parts[1].charaNameID, "chara_hero");
+  EXPECT_EQ(girl.parts[0].charaNameID, "chara_granny_wren");
 }
