@@ -67,7 +67,9 @@ TEST(JsonNumbers, FloatFieldsTakeFiniteNumbersInRange) {
   for (const Case& c : cases) {
     float out = -7;
     EXPECT_EQ(JsonToFloat(c.json, 0, 1, out), c.taken) << c.json.dump();
-    if (!c.taken) EXPECT_EQ(out, -7) << c.json.dump();
+    if (!c.taken) {
+      EXPECT_EQ(out, -7) << c.json.dump();
+    }
   }
   float big = 0;  // a double beyond float range never reaches the conversion
   EXPECT_FALSE(JsonToFloat(Json(1e39), std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(), big));
@@ -154,6 +156,13 @@ TEST(DecodePng, DamagedOrHugePicturesAreRefusedWithAReason) {
   huge[18] = huge[19] = huge[22] = huge[23] = '\xff';
   EXPECT_FALSE(DecodePng(huge, out, error));
   EXPECT_NE(error.find("larger than 8192x8192"), std::string::npos) << error;
+  // A data chunk claiming a gigabyte in a file of 75 bytes: refused at once (the decoder kept
+  // asking for the missing bytes for half a minute).
+  std::string claims = bytes.substr(0, 33);
+  for (char c : std::string("\x40\x00\x00\x49IDAT", 8)) claims.push_back(c);
+  claims += std::string(34, '\x11');
+  EXPECT_FALSE(DecodePng(claims, out, error));
+  EXPECT_NE(error.find("truncated PNG: its IDAT chunk claims 1073741897 bytes"), std::string::npos) << error;
   for (const std::string& damaged : {bytes.substr(0, 30), std::string("not a png"), std::string()}) {
     error.clear();
     EXPECT_FALSE(DecodePng(damaged, out, error));
