@@ -46,6 +46,12 @@ engine::Vec2 TouchControlPosition(const std::string& name) {
   return middle(l.pause);
 }
 
+// The game's map state, running or not; null before the game has its states.
+GameStateMap* TheMap() {
+  Game* game = Game::Get();
+  return game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
+}
+
 // A value written in a script: a number, true/false, or text (quotes optional).
 engine::Json ScriptValue(const std::string& text) {
   if (text == "true") return true;
@@ -104,6 +110,16 @@ void HeadlessRunner::Press(bool down, bool tap, const std::function<void(bool)>&
   Frame();
   // Released in a frame of its own, so that the next press is a new press.
   Engine::QueueInput([feed] { feed(false); });
+  Frame();
+}
+
+void HeadlessRunner::Click(std::optional<engine::Vec2> at) {
+  Engine::QueueInput([at] {
+    if (at) Input::FeedPointerPosition(*at);
+    Input::FeedPointerButton(0, true);
+  });
+  Frame();
+  Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
   Frame();
 }
 
@@ -209,18 +225,11 @@ bool HeadlessRunner::Execute(const Command& c) {
       });
       return true;
     }
-    case CommandKind::Click: {
-      const bool here = c.count < 0;
-      const engine::Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
-      Engine::QueueInput([p, here] {
-        if (!here) Input::FeedPointerPosition(p);
-        Input::FeedPointerButton(0, true);
-      });
-      Frame();
-      Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
-      Frame();
+    case CommandKind::Click:
+      // Without coordinates (count < 0) where the pointer is.
+      Click(c.count < 0 ? std::nullopt
+                        : std::optional<engine::Vec2>({static_cast<float>(c.x), static_cast<float>(c.y)}));
       return true;
-    }
     case CommandKind::Down:
     case CommandKind::Move: {
       const engine::Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
@@ -246,8 +255,7 @@ bool HeadlessRunner::Execute(const Command& c) {
       if (c.onCell && !CellScreenPosition(static_cast<int>(c.x), static_cast<int>(c.y), Where(c.line), p)) return false;
       if (c.onControl) p = TouchControlPosition(c.args[1]);
       if (c.onWaypoint) {
-        Game* game = Game::Get();
-        auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
+        GameStateMap* map = TheMap();
         if (!map || !map->view || !map->view->World().IsIndex(c.count)) {
           std::fprintf(stderr, "%stap waypoint needs the map and one of its waypoints\n", Where(c.line).c_str());
           return false;
@@ -277,9 +285,8 @@ bool HeadlessRunner::Execute(const Command& c) {
     case CommandKind::Warp: {
       // Development: the hero put on a waypoint of the running map at once, open or not, and
       // standing there long enough to use it.
-      Game* game = Game::Get();
-      auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
-      if (!map || !map->view || game->states.GetCurrentState() != map) {
+      GameStateMap* map = TheMap();
+      if (!map || !map->view || Game::Get()->states.GetCurrentState() != map) {
         std::fprintf(stderr, "%swarp needs the map\n", Where(c.line).c_str());
         return false;
       }
@@ -299,39 +306,24 @@ bool HeadlessRunner::Execute(const Command& c) {
     }
     case CommandKind::TapWaypoint: {
       // A click where the waypoint stands on the screen now.
-      Game* game = Game::Get();
-      auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
+      GameStateMap* map = TheMap();
       if (!map || !map->view || !map->view->World().IsIndex(c.count)) {
         std::fprintf(stderr, "%stap-waypoint needs the map and one of its waypoints\n", Where(c.line).c_str());
         return false;
       }
-      const engine::Vec2 p = map->view->WaypointScreenPosition(c.count);
-      Engine::QueueInput([p] {
-        Input::FeedPointerPosition(p);
-        Input::FeedPointerButton(0, true);
-      });
-      Frame();
-      Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
-      Frame();
+      Click(map->view->WaypointScreenPosition(c.count));
       return true;
     }
     case CommandKind::TapTeleport: {
       // A click on the middle of an entry of the open teleport popup, wherever the layout put it.
-      Game* game = Game::Get();
-      auto* map = game ? dynamic_cast<GameStateMap*>(game->states.GetState(Game::StateID::MAP)) : nullptr;
+      GameStateMap* map = TheMap();
       engine::Vec2 p;
       if (!map || !map->popupTeleport || !map->popupTeleport->EntryScreenCenter(c.count, p)) {
         std::fprintf(stderr, "%stap-teleport needs the teleport popup open and one of its entries\n",
                      Where(c.line).c_str());
         return false;
       }
-      Engine::QueueInput([p] {
-        Input::FeedPointerPosition(p);
-        Input::FeedPointerButton(0, true);
-      });
-      Frame();
-      Engine::QueueInput([] { Input::FeedPointerButton(0, false); });
-      Frame();
+      Click(p);
       return true;
     }
     case CommandKind::Give: {

@@ -2,9 +2,11 @@
 // Runs a play script against the running game: every input goes through the engine's input
 // devices, frames advance on a fixed step, and expectations compare dump fields.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/play_script.h"
+#include "engine/math.h"
 
 class ShopView;
 
@@ -27,6 +29,8 @@ class HeadlessRunner {
   void Frame();
   // Feeds a press (down) or a release; a tap holds the press one frame and releases it in the next.
   void Press(bool down, bool tap, const std::function<void(bool)>& feed);
+  // A left click: pressed at `at` (where the pointer is when none), released in the next frame.
+  void Click(std::optional<engine::Vec2> at);
   bool RunUntil(const std::string& state, double seconds, int line);
   bool Expect(const Command& c);
   std::string Where(int line) const;
