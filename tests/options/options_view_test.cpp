@@ -23,13 +23,7 @@
 
 namespace {
 
-// The screen the panel opens over: a view with one OPTIONS button, which hears when the panel
-// it opened has finished.
-class HostView : public View {
- public:
-  std::vector<Zuvo::INode*> finished;
-  void ChildFinished(Zuvo::INode* child) override { finished.push_back(child); }
-};
+using ui_testing::HostView;
 
 // The panel as the game builds it, on a 960x540 screen (one pixel is two canvas units), over a
 // host view that has the focus, with the store connected to a save in a data folder of its own.

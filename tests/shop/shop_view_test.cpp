@@ -28,12 +28,7 @@
 
 namespace {
 
-// The map's stand-in: the view that has the focus when the shop opens, told when it finishes.
-class HostView : public View {
- public:
-  std::vector<Zuvo::INode*> finished;
-  void ChildFinished(Zuvo::INode* child) override { finished.push_back(child); }
-};
+using ui_testing::HostView;
 
 // On a 960x540 screen one pixel is two canvas units of the 1920x1080 reference.
 class ShopViewTest : public SaveFolder {

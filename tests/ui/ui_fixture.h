@@ -2,6 +2,7 @@
 // A headless screen a tenth of the reference size (one pixel is ten canvas units) with an
 // overlay canvas, the UI event system, and the game's input manager updated first every frame.
 #include <memory>
+#include <vector>
 
 #include "engine/headless_fixture.h"
 #include "engine/ui/canvas.h"
@@ -10,8 +11,17 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "input/input_action.h"
+#include "ui/view.h"
 
 namespace ui_testing {
+
+// The screen a panel opens over (the map, the title): a view that hears when the panel it
+// opened has finished.
+class HostView : public View {
+ public:
+  std::vector<Zuvo::INode*> finished;
+  void ChildFinished(Zuvo::INode* child) override { finished.push_back(child); }
+};
 
 // Updates the input manager before anything reads actions, as the game's input step does.
 class InputStep : public engine::Component {
