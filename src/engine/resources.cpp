@@ -132,9 +132,10 @@ bool DecodePng(const std::string& bytes, Picture& out, std::string& error) {
     if (be32(16) > kLargestSide || be32(20) > kLargestSide)
       return error = Log::Format("a {0}x{1} picture is larger than {2}x{2}", be32(16), be32(20), kLargestSide), false;
   }
-  // Every chunk up to the end marker must lie inside the file: a chunk claiming more bytes than
-  // are left keeps the decoder asking for data that never comes, for many seconds.
+  // Every chunk up to the end marker must lie inside the file, and the marker must be there: a
+  // file that runs out first keeps the decoder asking for data that never comes, for many seconds.
   if (bytes.size() >= 8 && bytes.compare(1, 3, "PNG") == 0) {
+    bool ended = false;
     for (size_t at = 8; at + 8 <= bytes.size();) {
       uint32_t length = 0;
       for (size_t i = 0; i < 4; ++i) length = (length << 8) | static_cast<uint8_t>(bytes[at + i]);
@@ -143,9 +144,13 @@ bool DecodePng(const std::string& bytes, Picture& out, std::string& error) {
         return error = Log::Format("a truncated PNG: its {0} chunk claims {1} bytes, {2} are left", type, length,
                                    bytes.size() - at - 8),
                false;
-      if (type == "IEND") break;
+      if (type == "IEND") {
+        ended = true;
+        break;
+      }
       at += 12 + static_cast<size_t>(length);
     }
+    if (!ended) return error = "a truncated PNG: it stops before its end chunk", false;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return error = SDL_GetError(), false;

@@ -163,6 +163,9 @@ TEST(DecodePng, DamagedOrHugePicturesAreRefusedWithAReason) {
   claims += std::string(34, '\x11');
   EXPECT_FALSE(DecodePng(claims, out, error));
   EXPECT_NE(error.find("truncated PNG: its IDAT chunk claims 1073741897 bytes"), std::string::npos) << error;
+  // Chunks that fit, but the file stops before its end chunk (this one too kept the decoder busy).
+  EXPECT_FALSE(DecodePng(bytes.substr(0, bytes.size() - 12) + "\x00\x00", out, error));
+  EXPECT_NE(error.find("stops before its end chunk"), std::string::npos) << error;
   for (const std::string& damaged : {bytes.substr(0, 30), std::string("not a png"), std::string()}) {
     error.clear();
     EXPECT_FALSE(DecodePng(damaged, out, error));
